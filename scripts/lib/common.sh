@@ -9,8 +9,9 @@ die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 QUORVANE_NATIVE_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
 QUORVANE_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
 # wine32 brings the 32-bit loader (/usr/lib/wine/wine) that runs the 32-bit build in the same
-# 64-bit prefix.
-QUORVANE_WINE_PACKAGES=(wine64 wine32:i386 xvfb xdotool imagemagick fonts-wqy-microhei locales)
+# 64-bit prefix; fonts-wine the symbol font of the caption buttons.
+QUORVANE_WINE_PACKAGES=(wine64 wine32:i386 fonts-wine xvfb xdotool imagemagick fonts-wqy-microhei
+  locales)
 
 # Installs the packages that are not installed yet; apt is asked only when something is missing.
 ensure_packages() {

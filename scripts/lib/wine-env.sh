@@ -63,11 +63,24 @@ wine_prepare_prefix() {
   touch "$WINEPREFIX/.quorvane-ready"
 }
 
+# Wine draws the caption buttons (minimise, close) with its Marlett font, which Debian's
+# fonts-wine ships but wineboot does not put into a new prefix: without it they show as "0 1 r".
+wine_add_symbol_font() {
+  local font=/usr/share/wine/fonts/marlett.ttf fonts=$WINEPREFIX/drive_c/windows/Fonts
+  [ -f "$fonts/marlett.ttf" ] && return 0
+  [ -f "$font" ] || die "$font is missing (is fonts-wine installed?)"
+  mkdir -p "$fonts"
+  cp "$font" "$fonts/"
+}
+
+# Starts the display, the prefix and the wineserver; wine_stop runs on exit unless the caller
+# has a trap of its own (set WINE_KEEP_TRAP=1 and call wine_stop from it).
 wine_start() {
   wine_start_display
   wine_prepare_prefix
+  wine_add_symbol_font
   "$WINESERVER" -p
-  trap wine_stop EXIT
+  [ "${WINE_KEEP_TRAP:-0}" = 1 ] || trap wine_stop EXIT
   # The first program starts Wine's background services, which keep its standard output open:
   # start them here with their output in a file, or whoever reads a later program's output
   # through a pipe (ctest) waits for them forever.
