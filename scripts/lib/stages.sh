@@ -48,11 +48,12 @@ stage_record() {
   QUORVANE_STAGE_ROWS+=("$1|$2|$3|$4")
 }
 
-# ctest_counted [CTEST ARGUMENTS...]: runs ctest, shows its output, and adds its counts to the
-# closing line. Tests that the arguments leave out are counted as skipped.
+# ctest_counted --preset NAME|--test-dir DIR [CTEST ARGUMENTS...]: runs ctest, shows its output,
+# and adds its counts to the closing line. Tests of the build that the further arguments leave
+# out are counted as skipped.
 ctest_counted() {
   local log=$QUORVANE_STAGE_DIR/ctest.log total ran failed
-  total=$(ctest "$@" -N | sed -n 's/^Total Tests: //p')
+  total=$(ctest "$1" "$2" -N | sed -n 's/^Total Tests: //p')
   local status=0
   ctest "$@" 2>&1 | tee "$log" || status=$?
   ran=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
@@ -70,7 +71,7 @@ stage_summary() {
     if [ "$status" = "not run" ]; then
       printf '    %-44s %-8s %s\n' "$name" "$status" "$reason"
     else
-      printf '    %-44s %-8s %5d s %s\n' "$name" "$status" "$seconds" "${reason:+($reason)}"
+      printf '    %-44s %-8s %5d s%s\n' "$name" "$status" "$seconds" "${reason:+ ($reason)}"
     fi
   done
   while read -r p f s; do
