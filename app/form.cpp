@@ -7,7 +7,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/startup.h"
+#include "app/startup_and_closing.h"
 #include "pricing/price_presets.h"
 #include "pricing/print_charge.h"
 #include "totals/fee_slots.h"

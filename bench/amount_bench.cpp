@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "pricing/amount_text.h"
+#include "amounts/amount_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "pricing/amount_text.h"
+#include "amounts/amount_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "pricing/price_presets.h"
 
-#include "pricing/amount_text.h"
+#include "amounts/amount_text.h"
 
 namespace pricing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "pricing/amount_arithmetic.h"
-#include "pricing/amount_text.h"
+#include "amounts/amount_arithmetic.h"
+#include "amounts/amount_text.h"
 
 namespace pricing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "pricing/amount_text.h"
+#include "amounts/amount_text.h"
 
 namespace totals {
 namespace {

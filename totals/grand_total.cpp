@@ -1,7 +1,7 @@
 #include "totals/grand_total.h"
 
-#include "pricing/amount_arithmetic.h"
-#include "pricing/amount_text.h"
+#include "amounts/amount_arithmetic.h"
+#include "amounts/amount_text.h"
 
 namespace totals {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "amounts/amount_arithmetic.h"
 #include "app/sim/names.h"
-#include "pricing/amount_arithmetic.h"
 
 namespace sim {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "amounts/amount_arithmetic.h"
+#include "app/tab_cycle.h"
 #include "app/win32/services.h"
-#include "app/win32/skin.h"
-#include "app/win32/tab_cycle.h"
+#include "app/win32/skin/skin.h"
 #include "app/win32/text.h"
-#include "pricing/amount_arithmetic.h"
 
 namespace win32 {
 namespace {

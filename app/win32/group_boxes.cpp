@@ -5,7 +5,7 @@
 #include "app/form.h"
 #include "app/win32/colours.h"
 #include "app/win32/self_drawn.h"
-#include "app/win32/skin_draw.h"
+#include "app/win32/skin/draw.h"
 
 namespace win32 {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <commctrl.h>
 
+#include "amounts/amount_arithmetic.h"
 #include "app/win32/desktop.h"
 #include "app/win32/fatal.h"
 #include "app/win32/input.h"
 #include "app/win32/main_window.h"
-#include "pricing/amount_arithmetic.h"
 
 namespace {
 

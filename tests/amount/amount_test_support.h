@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "pricing/amount_text.h"
+#include "amounts/amount_text.h"
 
 namespace amount_test {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pricing/amount_text.h"
+#include "amounts/amount_text.h"
 #include "tests/amount/amount_test_support.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "amounts/amount_arithmetic.h"
+#include "amounts/amount_text.h"
 #include "app/form.h"
-#include "pricing/amount_arithmetic.h"
-#include "pricing/amount_text.h"
 #include "tests/soak/generator.h"
 #include "tests/soak/sim_run.h"
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "amounts/amount_arithmetic.h"
+#include "amounts/amount_text.h"
 #include "app/sim/names.h"
-#include "pricing/amount_arithmetic.h"
-#include "pricing/amount_text.h"
 #include "tests/soak/boxes.h"
 #include "tests/soak/rules.h"
 #include "tests/soak/shrink.h"

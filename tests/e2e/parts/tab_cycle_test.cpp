@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "app/win32/tab_cycle.h"
+#include "app/tab_cycle.h"
 
 namespace win32 {
 namespace {

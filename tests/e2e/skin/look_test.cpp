@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/win32/skin.h"
+#include "app/win32/skin/skin.h"
 #include "app/win32/text.h"
 #include "tests/e2e/skin/shown_window.h"
 

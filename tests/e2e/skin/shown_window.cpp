@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/win32/main_window.h"
-#include "app/win32/skin.h"
+#include "app/win32/skin/skin.h"
 
 namespace skin_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/win32/desktop.h"
-#include "app/win32/skin_palette.h"
+#include "app/win32/skin/palette.h"
 #include "tests/e2e/skin/pixels.h"
 
 namespace skin_test {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "amounts/amount_arithmetic.h"
+#include "amounts/amount_text.h"
 #include "app/form.h"
 #include "app/sim/names.h"
-#include "pricing/amount_arithmetic.h"
-#include "pricing/amount_text.h"
 
 namespace soak {
 namespace {

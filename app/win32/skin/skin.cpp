@@ -1,9 +1,9 @@
-#include "app/win32/skin.h"
+#include "app/win32/skin/skin.h"
 
 #include <windows.h>
 
-#include "app/win32/skin_controls.h"
-#include "app/win32/skin_palette.h"
+#include "app/win32/skin/controls.h"
+#include "app/win32/skin/palette.h"
 
 namespace win32 {
 namespace {

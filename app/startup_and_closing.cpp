@@ -1,8 +1,8 @@
-#include "app/startup.h"
+#include "app/startup_and_closing.h"
 
 #include <string_view>
 
-#include "pricing/amount_text.h"
+#include "amounts/amount_text.h"
 #include "pricing/price_presets.h"
 
 namespace app {

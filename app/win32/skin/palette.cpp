@@ -1,4 +1,4 @@
-#include "app/win32/skin_palette.h"
+#include "app/win32/skin/palette.h"
 
 namespace win32 {
 namespace {

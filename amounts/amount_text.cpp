@@ -1,4 +1,4 @@
-#include "pricing/amount_text.h"
+#include "amounts/amount_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,7 +11,7 @@
 #include <limits>
 #include <system_error>
 
-#include "pricing/amount_arithmetic.h"
+#include "amounts/amount_arithmetic.h"
 
 // Literals here stay ASCII: the fuzz targets build this file with clang, which cannot compile
 // narrow literals to GBK.

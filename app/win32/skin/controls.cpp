@@ -1,10 +1,10 @@
-#include "app/win32/skin_controls.h"
+#include "app/win32/skin/controls.h"
 
 #include <commctrl.h>
 #include <richedit.h>
 
-#include "app/win32/skin_draw.h"
-#include "app/win32/skin_palette.h"
+#include "app/win32/skin/draw.h"
+#include "app/win32/skin/palette.h"
 
 namespace win32 {
 namespace {

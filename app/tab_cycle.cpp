@@ -1,4 +1,4 @@
-#include "app/win32/tab_cycle.h"
+#include "app/tab_cycle.h"
 
 #include <algorithm>
 

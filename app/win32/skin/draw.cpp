@@ -1,11 +1,11 @@
-#include "app/win32/skin_draw.h"
+#include "app/win32/skin/draw.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <string>
 
-#include "app/win32/skin_palette.h"
+#include "app/win32/skin/palette.h"
 #include "app/win32/text.h"
 
 namespace win32 {
