@@ -69,9 +69,9 @@ stage_summary() {
   for row in "${QUORVANE_STAGE_ROWS[@]}"; do
     IFS='|' read -r name status seconds reason <<<"$row"
     if [ "$status" = "not run" ]; then
-      printf '    %-44s %-8s %s\n' "$name" "$status" "$reason"
+      printf '    %-36s %-8s %s\n' "$name" "$status" "$reason"
     else
-      printf '    %-44s %-8s %5d s%s\n' "$name" "$status" "$seconds" "${reason:+ ($reason)}"
+      printf '    %-36s %-8s %5d s%s\n' "$name" "$status" "$seconds" "${reason:+ ($reason)}"
     fi
   done
   while read -r p f s; do
