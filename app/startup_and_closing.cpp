@@ -11,7 +11,6 @@ namespace {
 constexpr int kSkinStyle = 1;
 constexpr int kTimerInterval = 1000;  // the fee floor is checked once a second
 constexpr std::string_view kCloseRefusal = "有内容未保存或处理，不可关闭";
-constexpr std::string_view kWarningTitle = "警告";
 
 }  // namespace
 

@@ -13,8 +13,6 @@ constexpr std::string_view kBlackWhiteDoubleSidedPrice = "0.90";
 constexpr std::string_view kColourDoubleSidedPrice = "4.00";
 // Stands in the price box while the operator is to type a price; it holds no number.
 constexpr std::string_view kCustomMark = "自定义";
-constexpr app::Colour kBlack = 0x000000;
-constexpr app::Colour kRed = 0x0000FF;
 
 // A price kind was ticked: its single-sided preset, the other kind and double-sided cleared.
 void EnterPresetPrice(app::Window& window, std::string_view price, Control other_kind) {
@@ -29,7 +27,7 @@ void EnterCustomPrice(app::Window& window, Control own_kind) {
   window.SetChecked(own_kind, 0);
   window.SetDisabled(Control::编辑框6, 0);
   window.SetText(Control::编辑框6, kCustomMark);
-  window.SetTextColor(Control::编辑框6, kRed);
+  window.SetTextColor(Control::编辑框6, app::kRed);
   window.SetFocus(Control::编辑框6);
 }
 
@@ -47,7 +45,7 @@ Result PriceKindClick(app::Window& window, Control own_kind, Control other_kind,
 
 void ShowPresetPrice(app::Window& window, std::string_view price) {
   window.SetText(Control::编辑框6, price);
-  window.SetTextColor(Control::编辑框6, kBlack);
+  window.SetTextColor(Control::编辑框6, app::kBlack);
   window.SetDisabled(Control::编辑框6, 1);
 }
 

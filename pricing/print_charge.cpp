@@ -18,9 +18,7 @@ constexpr double kFeeFloor = 3;
 constexpr double kFeeFloorTolerance = 1e-7;
 constexpr std::string_view kFeeAtFloorText = "3.00";
 constexpr std::string_view kFeeFloorWarning = "排版费用不低于3元！！！";
-constexpr std::string_view kWarningTitle = "警告";
-constexpr app::Colour kFeeOnColour = 0xFF0000;  // blue
-constexpr app::Colour kBlack = 0x000000;
+constexpr app::Colour kFeeOnColour = app::kBlue;
 
 double AmountIn(const app::Window& window, Control control) {
   return ParseAmount(window.Text(control));
@@ -59,7 +57,7 @@ Result LayoutFeeClick(app::Window& window, const app::EventArgs&) {
   window.SetChecked(Control::选择框7, 0);
   window.SetDisabled(Control::编辑框7, 0);
   window.SetText(Control::编辑框7, kFeeOffText);
-  window.SetTextColor(Control::编辑框7, kBlack);
+  window.SetTextColor(Control::编辑框7, app::kBlack);
   window.SetFocus(Control::定位编辑框1);
   return Result::None;
 }
@@ -72,7 +70,7 @@ Result FeeFloorTick(app::Window& window, const app::EventArgs&) {
   const double fee = AmountIn(window, Control::编辑框7);
   if (!IsBelowFloor(fee, kFeeFloor, kFeeFloorTolerance)) return Result::None;
   window.SetText(Control::编辑框7, kFeeAtFloorText);
-  window.ShowInfoBox(kFeeFloorWarning, kWarningTitle);
+  window.ShowInfoBox(kFeeFloorWarning, app::kWarningTitle);
   return Result::None;
 }
 

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "amounts/amount_arithmetic.h"
-#include "app/sim/names.h"
+#include "app/names.h"
+#include "app/tab_cycle.h"
 
 namespace sim {
 namespace {

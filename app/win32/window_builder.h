@@ -24,9 +24,6 @@ struct BuiltWindow {
   std::array<HWND, app::kControlCount> controls{};  // null for controls without a window
 };
 
-// What makes the form unusable for building the window, or empty when it is sound.
-std::wstring FormProblem();
-
 // The window's outer top-left corner: centred, each half rounded toward zero.
 POINT CentredOrigin(SIZE screen, SIZE window);
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/sim/names.h"
+#include "app/names.h"
 
 namespace {
 

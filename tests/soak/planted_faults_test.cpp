@@ -11,6 +11,7 @@
 
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
+#include "app/bindings.h"
 #include "app/form.h"
 #include "tests/soak/generator.h"
 #include "tests/soak/sim_run.h"

@@ -5,7 +5,7 @@
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
 #include "app/form.h"
-#include "app/sim/names.h"
+#include "app/names.h"
 #include "tests/soak/action.h"
 
 namespace soak {
@@ -21,9 +21,9 @@ const std::array<Control, 6> kAddends{编辑框8, 编辑框9, 编辑框10, 编�
 
 namespace {
 
-constexpr app::Colour kBlack = 0x000000;
-constexpr app::Colour kRed = 0x0000FF;
-constexpr app::Colour kBlue = 0xFF0000;
+using app::kBlack;
+using app::kBlue;
+using app::kRed;
 constexpr std::string_view kRemarkStart = "备注：";
 constexpr std::string_view kFeeAtFloor = "3.00";
 constexpr double kFeeFloor = 3;

@@ -12,7 +12,7 @@
 
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
-#include "app/sim/names.h"
+#include "app/names.h"
 #include "tests/soak/boxes.h"
 #include "tests/soak/rules.h"
 #include "tests/soak/shrink.h"

@@ -11,12 +11,13 @@
 
 #include "app/form.h"
 #include "tests/e2e/driver/driver.h"
-#include "tests/e2e/skin/pixels.h"
+#include "tests/e2e/driver/pixels.h"
 
 namespace skin_test {
 namespace {
 
 using enum app::Control;
+using e2e::Pixels;
 using e2e::Quorvane;
 
 constexpr COLORREF kBlueGrey = RGB(123, 158, 189);

@@ -5,7 +5,7 @@
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
 #include "app/form.h"
-#include "app/sim/names.h"
+#include "app/names.h"
 
 namespace soak {
 namespace {
