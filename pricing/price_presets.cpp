@@ -19,7 +19,6 @@ void EnterPresetPrice(app::Window& window, std::string_view price, Control other
   ShowPresetPrice(window, price);
   window.SetChecked(other_kind, 0);
   window.SetChecked(Control::选择框1, 0);
-  window.SetFocus(Control::编辑框5);
 }
 
 // A price kind was cleared: the box opens for a price of the operator's own, marked in red.
@@ -28,15 +27,17 @@ void EnterCustomPrice(app::Window& window, Control own_kind) {
   window.SetDisabled(Control::编辑框6, 0);
   window.SetText(Control::编辑框6, kCustomMark);
   window.SetTextColor(Control::编辑框6, app::kRed);
-  window.SetFocus(Control::编辑框6);
 }
 
+// With a preset the operator goes on to the sheet count; with a price of their own, to the price.
 Result PriceKindClick(app::Window& window, Control own_kind, Control other_kind,
                       std::string_view price) {
   if (window.Checked(own_kind) == 1) {
     EnterPresetPrice(window, price, other_kind);
+    window.SetFocus(Control::编辑框5);
   } else {
     EnterCustomPrice(window, own_kind);
+    window.SetFocus(Control::编辑框6);
   }
   return Result::None;
 }
@@ -59,7 +60,7 @@ Result ColourPriceClick(app::Window& window, const app::EventArgs&) {
 
 // Double-sided only turns the ticked kind's price into its double-sided one; in the custom
 // price state it has no effect beyond the focus.
-Result DoubleSidedClick(app::Window& window, const app::EventArgs& args) {
+Result DoubleSidedClick(app::Window& window, const app::EventArgs&) {
   if (window.Checked(Control::选择框1) == 1) {
     if (window.Checked(Control::选择框5) == 1) {
       window.SetText(Control::编辑框6, kBlackWhiteDoubleSidedPrice);
@@ -70,10 +71,15 @@ Result DoubleSidedClick(app::Window& window, const app::EventArgs& args) {
     window.SetFocus(Control::编辑框5);
     return Result::None;
   }
+  // Back to single-sided: the ticked kind's own preset, as if it had just been ticked.
   window.SetChecked(Control::选择框1, 0);
-  if (window.Checked(Control::选择框5) == 1) DefaultPriceClick(window, args);
-  if (window.Checked(Control::选择框6) == 1) ColourPriceClick(window, args);
-  window.SetFocus(Control::定位编辑框1);  // wins over the focus the preset path set
+  if (window.Checked(Control::选择框5) == 1) {
+    EnterPresetPrice(window, kBlackWhitePrice, Control::选择框6);
+  }
+  if (window.Checked(Control::选择框6) == 1) {
+    EnterPresetPrice(window, kColourPrice, Control::选择框5);
+  }
+  window.SetFocus(Control::定位编辑框1);
   return Result::None;
 }
 

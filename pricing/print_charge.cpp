@@ -24,16 +24,20 @@ double AmountIn(const app::Window& window, Control control) {
   return ParseAmount(window.Text(control));
 }
 
-}  // namespace
-
 // Sheets × price, rounded to a double before the layout fee, when it is on, is added.
-Result PrintChargeClick(app::Window& window, const app::EventArgs&) {
+void ShowCharge(app::Window& window) {
   const bool fee_on = window.Checked(Control::选择框7) == 1;
   const double count = AmountIn(window, Control::编辑框5);
   const double price = AmountIn(window, Control::编辑框6);
   double charge = MultiplyAmounts(count, price);
   if (fee_on) charge = AddAmounts(charge, AmountIn(window, Control::编辑框7));
   window.SetText(Control::编辑框3, FormatAmount(charge));
+}
+
+}  // namespace
+
+Result PrintChargeClick(app::Window& window, const app::EventArgs&) {
+  ShowCharge(window);
   window.SetFocus(Control::编辑框5);
   return Result::None;
 }
@@ -41,7 +45,7 @@ Result PrintChargeClick(app::Window& window, const app::EventArgs&) {
 // Enter in the sheet count computes the charge and stays in the box, without reaching it.
 Result SheetCountKeyDown(app::Window& window, const app::EventArgs& args) {
   if (args.key_code != app::kKeyEnter) return Result::None;
-  PrintChargeClick(window, args);
+  ShowCharge(window);
   window.SetFocus(Control::编辑框5);
   return Result::False;
 }
