@@ -10,7 +10,7 @@
 // Literals here stay ASCII: the fuzz targets build this file with clang, which cannot compile
 // narrow literals to GBK.
 
-namespace pricing {
+namespace amounts {
 namespace {
 
 constexpr int kShownDigits = 13;
@@ -110,4 +110,4 @@ std::string FormatAmount(double amount) {
   return std::signbit(amount) ? "-" + text : text;
 }
 
-}  // namespace pricing
+}  // namespace amounts

@@ -13,7 +13,7 @@
 // Literals here stay ASCII: the fuzz targets build this file with clang, which cannot compile
 // narrow literals to GBK.
 
-namespace pricing {
+namespace amounts {
 namespace {
 
 constexpr int kEndOfText = -1;
@@ -282,4 +282,4 @@ double ParseAmount(std::string_view text) {
   return Signed(number.negative, magnitude);
 }
 
-}  // namespace pricing
+}  // namespace amounts

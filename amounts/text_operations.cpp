@@ -6,7 +6,7 @@
 // Literals here stay ASCII: the fuzz targets build this file with clang, which cannot compile
 // narrow literals to GBK.
 
-namespace pricing {
+namespace amounts {
 namespace {
 
 // A text ends at its first zero byte, as the controls hand it over; the absent text is empty.
@@ -45,4 +45,4 @@ std::string JoinTexts(std::initializer_list<std::string_view> texts) {
   return joined;
 }
 
-}  // namespace pricing
+}  // namespace amounts

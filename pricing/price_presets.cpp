@@ -86,7 +86,7 @@ Result DoubleSidedClick(app::Window& window, const app::EventArgs&) {
 // A click into the box clears the custom mark so the operator types on an empty box; a typed
 // price is left alone.
 Result PriceBoxLeftButtonDown(app::Window& window, const app::EventArgs&) {
-  if (CompareText(window.Text(Control::编辑框6), kCustomMark) == 0) {
+  if (amounts::CompareText(window.Text(Control::编辑框6), kCustomMark) == 0) {
     window.SetText(Control::编辑框6, "");
   }
   return Result::None;

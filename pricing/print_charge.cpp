@@ -21,7 +21,7 @@ constexpr std::string_view kFeeFloorWarning = "排版费用不低于3元！！�
 constexpr app::Colour kFeeOnColour = app::kBlue;
 
 double AmountIn(const app::Window& window, Control control) {
-  return ParseAmount(window.Text(control));
+  return amounts::ParseAmount(window.Text(control));
 }
 
 // Sheets × price, rounded to a double before the layout fee, when it is on, is added.
@@ -29,9 +29,9 @@ void ShowCharge(app::Window& window) {
   const bool fee_on = window.Checked(Control::选择框7) == 1;
   const double count = AmountIn(window, Control::编辑框5);
   const double price = AmountIn(window, Control::编辑框6);
-  double charge = MultiplyAmounts(count, price);
-  if (fee_on) charge = AddAmounts(charge, AmountIn(window, Control::编辑框7));
-  window.SetText(Control::编辑框3, FormatAmount(charge));
+  double charge = amounts::MultiplyAmounts(count, price);
+  if (fee_on) charge = amounts::AddAmounts(charge, AmountIn(window, Control::编辑框7));
+  window.SetText(Control::编辑框3, amounts::FormatAmount(charge));
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ Result LayoutFeeClick(app::Window& window, const app::EventArgs&) {
 Result FeeFloorTick(app::Window& window, const app::EventArgs&) {
   if (window.Checked(Control::选择框7) != 1) return Result::None;
   const double fee = AmountIn(window, Control::编辑框7);
-  if (!IsBelowFloor(fee, kFeeFloor, kFeeFloorTolerance)) return Result::None;
+  if (!amounts::IsBelowFloor(fee, kFeeFloor, kFeeFloorTolerance)) return Result::None;
   window.SetText(Control::编辑框7, kFeeAtFloorText);
   window.ShowInfoBox(kFeeFloorWarning, app::kWarningTitle);
   return Result::None;

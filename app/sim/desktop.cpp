@@ -88,7 +88,7 @@ Desktop::Desktop(HandlerLookup lookup) : lookup_(lookup) {
 
 void Desktop::Start() {
   if (stage_ != Stage::Built) throw std::logic_error("the window starts only once");
-  pricing::ResetFloatingPoint();
+  amounts::ResetFloatingPoint();
   Raise(std::nullopt, app::Event::WindowReady);
   stage_ = Stage::Running;
   Idle();

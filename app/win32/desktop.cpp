@@ -36,7 +36,7 @@ app::Result Desktop::Raise(std::optional<app::Control> control, app::Event event
   // Start-up set the floating-point unit for the amount arithmetic, but code that runs in this
   // process meanwhile may have changed it: the shell extensions the folder browser loads, a
   // printer or graphics driver. Every handler gets the environment it was written for.
-  pricing::ResetFloatingPoint();
+  amounts::ResetFloatingPoint();
   return handler(*this, args);
 }
 

@@ -37,7 +37,7 @@ int RunMessageLoop(win32::Desktop& desktop) {
 
 int Run(HINSTANCE instance, int show) {
   InitialiseControls();
-  pricing::ResetFloatingPoint();
+  amounts::ResetFloatingPoint();
   win32::Desktop desktop(instance);
   if (!desktop.Build(win32::MainWindowProcedure)) {
     win32::FatalError(L"主窗口无法创建，程序无法启动。");

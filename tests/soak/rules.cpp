@@ -66,8 +66,8 @@ Verdict CheckOpenBoxes(std::span<const BoxKind> open, std::string_view fee) {
 Verdict CheckGrandTotal(const std::array<std::string, 6>& addends, std::string_view shown) {
   std::array<double, 6> amounts{};
   std::transform(addends.begin(), addends.end(), amounts.begin(),
-                 [](const std::string& text) { return pricing::ParseAmount(text); });
-  const std::string sum = pricing::FormatAmount(pricing::SumAmounts(
+                 [](const std::string& text) { return amounts::ParseAmount(text); });
+  const std::string sum = amounts::FormatAmount(amounts::SumAmounts(
       {amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5]}));
   if (shown == sum) return std::nullopt;
   return Broke("the grand total is the sum of the six boxes",
@@ -106,7 +106,7 @@ Verdict CheckLayoutFee(const FeeReading& fee) {
                  fee.on ? "the fee is on and not blue" : "the fee is off and not black");
   }
   if (fee.ticked_since && fee.on &&
-      pricing::IsBelowFloor(pricing::ParseAmount(fee.text), kFeeFloor, kFeeFloorTolerance)) {
+      amounts::IsBelowFloor(amounts::ParseAmount(fee.text), kFeeFloor, kFeeFloorTolerance)) {
     return Broke("the fee never stays below 3 through a wait while it is on",
                  Join({"the fee reads ", Quote(fee.text)}));
   }
