@@ -13,16 +13,16 @@ namespace {
 constexpr UINT kReadTimeoutMs = 5000;
 constexpr DWORD kPollStepMs = 10;
 
-BOOL CALLBACK CollectShownTopLevelWindow(HWND window, LPARAM data) {
-  if (!IsWindowVisible(window)) return TRUE;
+BOOL CALLBACK CollectTopLevelWindow(HWND window, LPARAM data) {
   DWORD process_id = 0;
   GetWindowThreadProcessId(window, &process_id);
-  reinterpret_cast<std::vector<TopLevelWindow>*>(data)->push_back({window, process_id});
+  reinterpret_cast<std::vector<TopLevelWindow>*>(data)->push_back(
+      {window, process_id, IsWindowVisible(window) != FALSE});
   return TRUE;
 }
 
 // The visible top-level windows of a process, optionally of one class.
-std::vector<HWND> TopLevelWindows(DWORD process_id, const wchar_t* class_name) {
+std::vector<HWND> ShownWindowsOf(DWORD process_id, const wchar_t* class_name) {
   std::vector<HWND> found;
   for (const TopLevelWindow& shown : ShownTopLevelWindows()) {
     if (shown.process_id == process_id && (!class_name || ClassName(shown.window) == class_name)) {
@@ -46,7 +46,7 @@ BOOL CALLBACK StopAtId(HWND window, LPARAM data) {
 
 HWND FindMainWindow(DWORD process_id) {
   const std::wstring title = win32::WideFromGbk(app::MainWindowForm().title);
-  for (HWND window : TopLevelWindows(process_id, nullptr)) {
+  for (HWND window : ShownWindowsOf(process_id, nullptr)) {
     wchar_t text[64] = {};
     GetWindowTextW(window, text, 64);
     if (title == text) return window;
@@ -162,9 +162,15 @@ bool SetClipboardText(std::wstring_view text) {
   return placed;
 }
 
+std::vector<TopLevelWindow> TopLevelWindows() {
+  std::vector<TopLevelWindow> all;
+  EnumWindows(CollectTopLevelWindow, reinterpret_cast<LPARAM>(&all));
+  return all;
+}
+
 std::vector<TopLevelWindow> ShownTopLevelWindows() {
-  std::vector<TopLevelWindow> shown;
-  EnumWindows(CollectShownTopLevelWindow, reinterpret_cast<LPARAM>(&shown));
+  std::vector<TopLevelWindow> shown = TopLevelWindows();
+  std::erase_if(shown, [](const TopLevelWindow& top) { return !top.visible; });
   return shown;
 }
 
@@ -401,7 +407,7 @@ void Quorvane::ReplaceText(app::Control control, std::wstring_view text) const {
 }
 
 std::vector<HWND> Quorvane::MessageBoxes() const {
-  return TopLevelWindows(process_id_, L"#32770");
+  return ShownWindowsOf(process_id_, L"#32770");
 }
 
 HWND Quorvane::WaitForMessageBox() const {

@@ -39,13 +39,16 @@ std::string Utf8(std::wstring_view wide);
 // A name of the form, for failure messages.
 using app::NameOf;
 
-// A window of the desktop's top level and the process it belongs to.
+// A window of the desktop's top level, the process it belongs to, and whether it is visible.
 struct TopLevelWindow {
   HWND window;
   DWORD process_id;
+  bool visible;
 };
-// The visible top-level windows of every process, topmost first: the one search through the
-// desktop's windows that the driver, the soak and the start-up benchmark share.
+// The top-level windows of every process, topmost first: the one search through the desktop's
+// windows that the driver, the soak and the start-up benchmark share.
+std::vector<TopLevelWindow> TopLevelWindows();
+// Only the visible ones.
 std::vector<TopLevelWindow> ShownTopLevelWindows();
 std::wstring ClassName(HWND window);
 
