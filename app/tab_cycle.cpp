@@ -35,4 +35,9 @@ std::optional<Control> NextTabStop(std::optional<Control> current, bool backward
   });
 }
 
+bool SelectsTextOnTab(Control control) {
+  const ControlForm& form = FormOf(control);
+  return form.kind == Kind::编辑框 && !form.multi_line;
+}
+
 }  // namespace app

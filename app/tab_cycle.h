@@ -26,4 +26,8 @@ std::optional<Control> NextTabStop(std::span<const Control> sequence,
 std::optional<Control> NextTabStop(std::optional<Control> current, bool backward,
                                    const std::function<bool(Control)>& can_take_focus);
 
+// As in a dialog, a one-line box reached by Tab has its text selected, ready to be typed over.
+// The notes box keeps its caret: typing must never wipe the notes.
+bool SelectsTextOnTab(Control control);
+
 }  // namespace app

@@ -321,9 +321,7 @@ void Desktop::MoveFocusAlongTab(bool forward) {
       focus_, !forward, [this](Control control) { return !State(control).disabled; });
   if (!next) return;
   focus_ = next;
-  // As in a dialog, a one-line box reached by Tab has its text selected, ready to be typed over;
-  // the notes box keeps its caret, so typing never wipes the notes.
-  if (IsEdit(*next) && !Form(*next).multi_line) State(*next).all_selected = true;
+  if (app::SelectsTextOnTab(*next)) State(*next).all_selected = true;
 }
 
 // Mouse.

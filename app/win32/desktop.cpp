@@ -70,10 +70,7 @@ void Desktop::MoveFocusAlongTabs(bool backward) {
   });
   if (!next) return;
   SetFocus(*next);
-  // As in a dialog, a one-line box reached by Tab has its text selected, ready to be typed
-  // over. The notes box keeps its caret: typing must never wipe the notes.
-  const app::ControlForm& form = app::FormOf(*next);
-  if (form.kind == app::Kind::编辑框 && !form.multi_line) {
+  if (app::SelectsTextOnTab(*next)) {
     SendMessageW(Handle(*next), EM_SETSEL, 0, -1);
   }
 }
