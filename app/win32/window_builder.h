@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <array>
-#include <string>
 
 #include "app/form.h"
 
