@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <limits>
 
-namespace pricing {
+namespace amounts {
 
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
@@ -93,4 +93,4 @@ class PlainDoubleRounding {
   PlainDoubleRounding& operator=(const PlainDoubleRounding&) = delete;
 };
 
-}  // namespace pricing
+}  // namespace amounts

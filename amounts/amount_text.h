@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace pricing {
+namespace amounts {
 
 // Reads the longest leading number of `text` after folding full-width forms to ASCII. A text
 // without a number counts as 0; too large gives a signed infinity, too small a signed zero.
@@ -34,4 +34,4 @@ std::size_t TextLength(std::string_view text);
 // The texts one after another, without separators.
 std::string JoinTexts(std::initializer_list<std::string_view> texts);
 
-}  // namespace pricing
+}  // namespace amounts

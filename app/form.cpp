@@ -3,16 +3,8 @@
 // literals to code page 936).
 #include "app/form.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
-
-#include "app/startup_and_closing.h"
-#include "pricing/price_presets.h"
-#include "pricing/print_charge.h"
-#include "totals/fee_slots.h"
-#include "totals/grand_total.h"
-#include "utilities/utility_actions.h"
 
 namespace app {
 namespace {
@@ -23,9 +15,7 @@ constexpr std::string_view kSongTi = "宋体";
 constexpr std::string_view kHeiTi = "黑体";
 constexpr std::string_view kYaHei = "微软雅黑";
 
-constexpr Colour kBlue = 0xFF0000;
 constexpr Colour kBrightBlue = 0xFF8800;
-constexpr Colour kRed = 0x0000FF;
 constexpr Colour kOrange = 0x0080FF;
 constexpr Colour kLightGreen = 0x00E080;
 constexpr Colour kMagenta = 0xFF00FF;
@@ -195,14 +185,6 @@ constexpr std::array<ControlForm, kControlCount> kControls{{
 
 #undef NAMED
 
-constexpr bool InFormOrder() {
-  for (int i = 0; i < kControlCount; ++i) {
-    if (kControls[i].control != ControlAt(i)) return false;
-  }
-  return true;
-}
-static_assert(InFormOrder(), "the control table must follow the order of enum class Control");
-
 constexpr WindowForm kWindowForm{"QuorvaneV1.2", 569, 391, kGuiFont};
 
 // Every control has the Tab-order key 0, so Tab follows this sequence.
@@ -212,36 +194,46 @@ constexpr std::array kTabSequence{
     编辑框14, 按钮6,   定位编辑框1, 编辑框13, 编辑框2,  按钮1,   选择框1,  选择框2,
 };
 
-// Only these events reach a handler; every other event of every control is ignored.
-const std::array kBindings{
-    Binding{std::nullopt, Event::WindowReady, &app::WindowReady},
-    Binding{std::nullopt, Event::CloseQuery, &app::CloseQuery},
-    // Unit price presets.
-    Binding{选择框5, Event::Click, &pricing::DefaultPriceClick},
-    Binding{选择框6, Event::Click, &pricing::ColourPriceClick},
-    Binding{选择框1, Event::Click, &pricing::DoubleSidedClick},
-    Binding{编辑框6, Event::LeftButtonDown, &pricing::PriceBoxLeftButtonDown},
-    Binding{编辑框6, Event::KeyDown, &pricing::PriceBoxKeyDown},
-    // Print charge and layout fee.
-    Binding{按钮2, Event::Click, &pricing::PrintChargeClick},
-    Binding{编辑框5, Event::KeyDown, &pricing::SheetCountKeyDown},
-    Binding{选择框7, Event::Click, &pricing::LayoutFeeClick},
-    Binding{时钟1, Event::TimerTick, &pricing::FeeFloorTick},
-    // Fee slots.
-    Binding{按钮3, Event::Click, &totals::SaveSlot1Click},
-    Binding{按钮4, Event::Click, &totals::SaveSlot2Click},
-    Binding{按钮5, Event::Click, &totals::SaveSlot3Click},
-    Binding{标签8, Event::RightButtonDown, &totals::EmptySlot1RightButtonDown},
-    Binding{标签10, Event::RightButtonDown, &totals::EmptySlot2RightButtonDown},
-    Binding{标签12, Event::RightButtonDown, &totals::EmptySlot3RightButtonDown},
-    // Grand total.
-    Binding{按钮6, Event::Click, &totals::GrandTotalClick},
-    // Utilities.
-    Binding{按钮1, Event::Click, &utilities::CalculatorClick},
-    Binding{透明标签4, Event::LeftButtonDown, &utilities::OpenFolderLeftButtonDown},
-    Binding{选择框2, Event::Click, &utilities::AlwaysOnTopClick},
-    Binding{透明标签3, Event::LeftButtonDown, &utilities::NoticeLeftButtonDown},
-};
+// The backends rely on these when they build the window and walk the tables; a slip in the
+// tables above stops the build.
+
+constexpr bool InFormOrder() {
+  for (int i = 0; i < kControlCount; ++i) {
+    if (kControls[i].control != ControlAt(i)) return false;
+  }
+  return true;
+}
+static_assert(InFormOrder(), "the control table must follow the order of enum class Control");
+
+// A parent exists before its children are created, and group boxes do not nest.
+constexpr bool ParentsAreEarlierGroupBoxesOfTheWindow() {
+  for (int i = 0; i < kControlCount; ++i) {
+    if (!kControls[i].parent) continue;
+    const int parent = Index(*kControls[i].parent);
+    if (parent < 0 || parent >= i) return false;
+    if (kControls[parent].kind != Kind::分组框 || kControls[parent].parent) return false;
+  }
+  return true;
+}
+static_assert(ParentsAreEarlierGroupBoxesOfTheWindow(),
+              "a control's parent must be a group box of the window listed before it");
+
+// Tab reaches every Tab stop of the form, each at one place of the sequence.
+constexpr bool TabSequenceHoldsEachTabStopOnce() {
+  int stops = 0;
+  for (const ControlForm& form : kControls) stops += form.tab_stop ? 1 : 0;
+  if (stops != static_cast<int>(kTabSequence.size())) return false;
+  for (std::size_t i = 0; i < kTabSequence.size(); ++i) {
+    const int index = Index(kTabSequence[i]);
+    if (index < 0 || index >= kControlCount || !kControls[index].tab_stop) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kTabSequence[j] == kTabSequence[i]) return false;
+    }
+  }
+  return true;
+}
+static_assert(TabSequenceHoldsEachTabStopOnce(),
+              "the Tab sequence must hold every Tab stop of the form exactly once");
 
 }  // namespace
 
@@ -261,33 +253,6 @@ const ControlForm& FormOf(Control control) {
 
 std::span<const Control> TabSequence() {
   return kTabSequence;
-}
-
-std::optional<Control> NextTabStop(std::optional<Control> current, bool backward,
-                                   const std::function<bool(Control)>& enabled) {
-  const int count = static_cast<int>(kTabSequence.size());
-  const auto place =
-      current ? std::find(kTabSequence.begin(), kTabSequence.end(), *current) : kTabSequence.end();
-  // Without a place, start just outside the sequence.
-  const int start = place != kTabSequence.end() ? static_cast<int>(place - kTabSequence.begin())
-                                                : (backward ? count : -1);
-  for (int moved = 1; moved <= count; ++moved) {
-    const int at = ((start + (backward ? -moved : moved)) % count + count) % count;
-    const ControlForm& form = FormOf(kTabSequence[at]);
-    if (form.tab_stop && form.visible && enabled(form.control)) return form.control;
-  }
-  return std::nullopt;
-}
-
-std::span<const Binding> Bindings() {
-  return kBindings;
-}
-
-Handler FindHandler(std::optional<Control> control, Event event) {
-  for (const Binding& binding : kBindings) {
-    if (binding.control == control && binding.event == event) return binding.handler;
-  }
-  return nullptr;
 }
 
 }  // namespace app

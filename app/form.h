@@ -1,9 +1,8 @@
-// The form of the main window, as data: the window's settings, its 47 controls, the fixed Tab
-// sequence and the event bindings. Backends walk these tables; nothing else hard-codes a
-// control's place, text or handler.
+// The form of the main window, as data: the window's settings, its 47 controls and the fixed Tab
+// sequence, checked by the compiler. Backends walk these tables; nothing else hard-codes a
+// control's place or text. Which handler answers which event is app/bindings.h.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,13 +59,6 @@ struct WindowForm {
   Font font = kGuiFont;
 };
 
-// (control, event) -> handler; a binding without a control belongs to the window itself.
-struct Binding {
-  std::optional<Control> control;
-  Event event;
-  Handler handler;
-};
-
 const WindowForm& MainWindowForm();
 
 // All 47 controls in form order: Controls()[Index(c)].control == c.
@@ -75,17 +67,5 @@ const ControlForm& FormOf(Control control);
 
 // The fixed Tab sequence, 定位编辑框1 included at its place.
 std::span<const Control> TabSequence();
-
-// Where Tab (or Shift+Tab when `backward`) moves the focus from `current`: the next control of
-// the sequence, wrapping around, that is a visible Tab stop and `enabled` at this moment. A
-// control of the sequence that is left out (hidden or disabled) still marks a place; from no
-// control, or one outside the sequence, Tab goes to the first member and Shift+Tab to the last.
-// None when no control qualifies.
-std::optional<Control> NextTabStop(std::optional<Control> current, bool backward,
-                                   const std::function<bool(Control)>& enabled);
-
-std::span<const Binding> Bindings();
-// The handler bound to (control, event), or nullptr. No control: the window's own events.
-Handler FindHandler(std::optional<Control> control, Event event);
 
 }  // namespace app

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-namespace win32 {
+#include "app/form.h"
 
-std::optional<app::Control> NextTabStop(std::span<const app::Control> sequence,
-                                        std::optional<app::Control> current, bool backward,
-                                        const std::function<bool(app::Control)>& is_member) {
+namespace app {
+
+std::optional<Control> NextTabStop(std::span<const Control> sequence,
+                                   std::optional<Control> current, bool backward,
+                                   const std::function<bool(Control)>& is_member) {
   const int count = static_cast<int>(sequence.size());
   if (count == 0) return std::nullopt;
   const auto place =
@@ -25,4 +27,17 @@ std::optional<app::Control> NextTabStop(std::span<const app::Control> sequence,
   return std::nullopt;
 }
 
-}  // namespace win32
+std::optional<Control> NextTabStop(std::optional<Control> current, bool backward,
+                                   const std::function<bool(Control)>& can_take_focus) {
+  return NextTabStop(TabSequence(), current, backward, [&](Control control) {
+    const ControlForm& form = FormOf(control);
+    return form.tab_stop && form.visible && can_take_focus(control);
+  });
+}
+
+bool SelectsTextOnTab(Control control) {
+  const ControlForm& form = FormOf(control);
+  return form.kind == Kind::编辑框 && !form.multi_line;
+}
+
+}  // namespace app

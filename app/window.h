@@ -3,7 +3,9 @@
 // (app/win32) and the simulated one (app/sim) carry it out.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,12 +77,25 @@ constexpr int Index(Control control) {
 constexpr Control ControlAt(int index) {
   return static_cast<Control>(index);
 }
+// A control's place in an array that holds one entry for each control.
+constexpr std::size_t Place(Control control) {
+  return static_cast<std::size_t>(Index(control));
+}
 constexpr int ControlId(Control control) {
   return kFirstControlId + Index(control);
+}
+// The control whose child window has the ID `id`; none for any other window.
+constexpr std::optional<Control> ControlFromId(int id) {
+  const int index = id - kFirstControlId;
+  if (index < 0 || index >= kControlCount) return std::nullopt;
+  return ControlAt(index);
 }
 
 // 0x00BBGGRR: red in the low byte (255 red, 0xFF0000 blue, 0 black).
 using Colour = std::uint32_t;
+inline constexpr Colour kBlack = 0x000000;
+inline constexpr Colour kRed = 0x0000FF;
+inline constexpr Colour kBlue = 0xFF0000;
 
 enum class Event {
   WindowReady,      // the window, once, after all controls exist and before it is first shown
@@ -147,6 +162,9 @@ class Window {
   // 1, 2 or 3: the flat owner-drawn skin for every window of the thread; others: system look.
   virtual void ApplySkin(int style) = 0;
 };
+
+// The title of every warning box a handler opens.
+inline constexpr std::string_view kWarningTitle = "警告";
 
 // Every handler is a free function without state.
 using Handler = Result (*)(Window& window, const EventArgs& args);

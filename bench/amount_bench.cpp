@@ -71,7 +71,7 @@ std::vector<double> FormatInputs() {
 
 void ParseWithParseAmount(benchmark::State& state, const std::vector<ParseInput>& inputs) {
   for (auto _ : state) {
-    for (const auto& input : inputs) benchmark::DoNotOptimize(pricing::ParseAmount(input.typed));
+    for (const auto& input : inputs) benchmark::DoNotOptimize(amounts::ParseAmount(input.typed));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
 }
@@ -89,7 +89,7 @@ void FormatWithFormatAmount(benchmark::State& state) {
   const std::vector<double> amounts = FormatInputs();
   for (auto _ : state) {
     for (const double amount : amounts) {
-      std::string text = pricing::FormatAmount(amount);
+      std::string text = amounts::FormatAmount(amount);
       benchmark::DoNotOptimize(text.data());
     }
   }

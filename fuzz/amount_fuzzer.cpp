@@ -121,7 +121,7 @@ double Spacing(double magnitude) {
 // adds at most half the spacing of doubles there. (A bare 5e-13 bound is too tight: the
 // double 1.0000000000015e-298 is shown as 1.000000000002e-298, 5.0015e-13 away.)
 void CheckShownAmount(double value) {
-  const std::string shown = pricing::FormatAmount(value);
+  const std::string shown = amounts::FormatAmount(value);
   if (value == 0) return Check(shown == "0", "zero not shown as 0", shown, value);
   if (!std::isfinite(value)) {
     return Check(shown == FixedTextFor(value), "wrong fixed text", shown, value);
@@ -132,7 +132,7 @@ void CheckShownAmount(double value) {
   Check(IsExponentForm(unsigned_text) || IsPlainForm(unsigned_text), "text of a wrong shape", shown,
         value);
 
-  const double back = pricing::ParseAmount(shown);
+  const double back = amounts::ParseAmount(shown);
   const double error = std::fabs(back - value);
   const double allowed = 5.0006e-13 * std::fabs(value) + Spacing(std::fabs(back)) / 2;
   Check(error <= allowed, "text does not read back to within 13 digits", shown, value);
@@ -176,7 +176,7 @@ void CheckFullWidthSpelling(std::string_view text, double parsed) {
       full_width += c;
     }
   }
-  const double full_width_parsed = pricing::ParseAmount(full_width);
+  const double full_width_parsed = amounts::ParseAmount(full_width);
   Check(std::bit_cast<std::uint64_t>(full_width_parsed) == std::bit_cast<std::uint64_t>(parsed),
         "full-width spelling reads differently", text, full_width_parsed);
 }
@@ -185,11 +185,11 @@ void CheckFullWidthSpelling(std::string_view text, double parsed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const double parsed = pricing::ParseAmount(text);
+  const double parsed = amounts::ParseAmount(text);
   Check(!std::isnan(parsed), "ParseAmount gave a NaN", text, parsed);
   const std::size_t zero = text.find('\0');
   if (zero != std::string_view::npos) {
-    Check(pricing::ParseAmount(text.substr(0, zero)) == parsed, "bytes after a zero byte count",
+    Check(amounts::ParseAmount(text.substr(0, zero)) == parsed, "bytes after a zero byte count",
           text, parsed);
   }
   CheckAgainstStrtod(text, parsed);

@@ -18,24 +18,26 @@ constexpr double kFeeFloor = 3;
 constexpr double kFeeFloorTolerance = 1e-7;
 constexpr std::string_view kFeeAtFloorText = "3.00";
 constexpr std::string_view kFeeFloorWarning = "排版费用不低于3元！！！";
-constexpr std::string_view kWarningTitle = "警告";
-constexpr app::Colour kFeeOnColour = 0xFF0000;  // blue
-constexpr app::Colour kBlack = 0x000000;
+constexpr app::Colour kFeeOnColour = app::kBlue;
 
 double AmountIn(const app::Window& window, Control control) {
-  return ParseAmount(window.Text(control));
+  return amounts::ParseAmount(window.Text(control));
+}
+
+// Sheets × price, rounded to a double before the layout fee, when it is on, is added.
+void ShowCharge(app::Window& window) {
+  const bool fee_on = window.Checked(Control::选择框7) == 1;
+  const double count = AmountIn(window, Control::编辑框5);
+  const double price = AmountIn(window, Control::编辑框6);
+  double charge = amounts::MultiplyAmounts(count, price);
+  if (fee_on) charge = amounts::AddAmounts(charge, AmountIn(window, Control::编辑框7));
+  window.SetText(Control::编辑框3, amounts::FormatAmount(charge));
 }
 
 }  // namespace
 
-// Sheets × price, rounded to a double before the layout fee, when it is on, is added.
 Result PrintChargeClick(app::Window& window, const app::EventArgs&) {
-  const bool fee_on = window.Checked(Control::选择框7) == 1;
-  const double count = AmountIn(window, Control::编辑框5);
-  const double price = AmountIn(window, Control::编辑框6);
-  double charge = MultiplyAmounts(count, price);
-  if (fee_on) charge = AddAmounts(charge, AmountIn(window, Control::编辑框7));
-  window.SetText(Control::编辑框3, FormatAmount(charge));
+  ShowCharge(window);
   window.SetFocus(Control::编辑框5);
   return Result::None;
 }
@@ -43,7 +45,7 @@ Result PrintChargeClick(app::Window& window, const app::EventArgs&) {
 // Enter in the sheet count computes the charge and stays in the box, without reaching it.
 Result SheetCountKeyDown(app::Window& window, const app::EventArgs& args) {
   if (args.key_code != app::kKeyEnter) return Result::None;
-  PrintChargeClick(window, args);
+  ShowCharge(window);
   window.SetFocus(Control::编辑框5);
   return Result::False;
 }
@@ -59,7 +61,7 @@ Result LayoutFeeClick(app::Window& window, const app::EventArgs&) {
   window.SetChecked(Control::选择框7, 0);
   window.SetDisabled(Control::编辑框7, 0);
   window.SetText(Control::编辑框7, kFeeOffText);
-  window.SetTextColor(Control::编辑框7, kBlack);
+  window.SetTextColor(Control::编辑框7, app::kBlack);
   window.SetFocus(Control::定位编辑框1);
   return Result::None;
 }
@@ -70,9 +72,9 @@ Result LayoutFeeClick(app::Window& window, const app::EventArgs&) {
 Result FeeFloorTick(app::Window& window, const app::EventArgs&) {
   if (window.Checked(Control::选择框7) != 1) return Result::None;
   const double fee = AmountIn(window, Control::编辑框7);
-  if (!IsBelowFloor(fee, kFeeFloor, kFeeFloorTolerance)) return Result::None;
+  if (!amounts::IsBelowFloor(fee, kFeeFloor, kFeeFloorTolerance)) return Result::None;
   window.SetText(Control::编辑框7, kFeeAtFloorText);
-  window.ShowInfoBox(kFeeFloorWarning, kWarningTitle);
+  window.ShowInfoBox(kFeeFloorWarning, app::kWarningTitle);
   return Result::None;
 }
 

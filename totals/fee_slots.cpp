@@ -25,18 +25,18 @@ constexpr std::string_view kRemarkStart = "备注：";
 // A full slot never takes a new amount: the operator empties it first. The remark quotes the
 // count, price and fee as they stand now, verbatim.
 Result Save(app::Window& window, const Slot& slot) {
-  if (!pricing::IsEmptyText(window.Text(slot.amount))) return Result::None;
+  if (!amounts::IsEmptyText(window.Text(slot.amount))) return Result::None;
   window.SetText(slot.amount, window.Text(Control::编辑框3));
   const std::string count = window.Text(Control::编辑框5);
   const std::string price = window.Text(Control::编辑框6);
   const std::string fee = window.Text(Control::编辑框7);
-  window.SetText(slot.remark, pricing::JoinTexts({kRemarkStart, count, "X", price, "+", fee}));
+  window.SetText(slot.remark, amounts::JoinTexts({kRemarkStart, count, "X", price, "+", fee}));
   window.SetFocus(Control::定位编辑框1);
   return Result::None;
 }
 
 Result Empty(app::Window& window, const Slot& slot) {
-  if (pricing::IsEmptyText(window.Text(slot.amount))) return Result::None;
+  if (amounts::IsEmptyText(window.Text(slot.amount))) return Result::None;
   window.SetText(slot.amount, "");
   window.SetText(slot.remark, kRemarkStart);
   return Result::None;

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "amounts/amount_arithmetic.h"
-#include "app/sim/names.h"
+#include "app/names.h"
+#include "app/tab_cycle.h"
 
 namespace sim {
 namespace {
@@ -87,7 +88,7 @@ Desktop::Desktop(HandlerLookup lookup) : lookup_(lookup) {
 
 void Desktop::Start() {
   if (stage_ != Stage::Built) throw std::logic_error("the window starts only once");
-  pricing::ResetFloatingPoint();
+  amounts::ResetFloatingPoint();
   Raise(std::nullopt, app::Event::WindowReady);
   stage_ = Stage::Running;
   Idle();
@@ -320,9 +321,7 @@ void Desktop::MoveFocusAlongTab(bool forward) {
       focus_, !forward, [this](Control control) { return !State(control).disabled; });
   if (!next) return;
   focus_ = next;
-  // As in a dialog, a one-line box reached by Tab has its text selected, ready to be typed over;
-  // the notes box keeps its caret, so typing never wipes the notes.
-  if (IsEdit(*next) && !Form(*next).multi_line) State(*next).all_selected = true;
+  if (app::SelectsTextOnTab(*next)) State(*next).all_selected = true;
 }
 
 // Mouse.

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/bindings.h"
 #include "app/form.h"
 #include "app/sim/keyboard.h"
 #include "app/window.h"

@@ -17,11 +17,11 @@ struct PunctuationKey {
 
 constexpr std::array<PunctuationKey, 11> kPunctuation{{
     {186, ';', ':'},
-    {187, '=', '+'},
+    {kVkEquals, '=', '+'},
     {188, ',', '<'},
-    {189, '-', '_'},
-    {190, '.', '>'},
-    {191, '/', '?'},
+    {kVkMinus, '-', '_'},
+    {kVkPoint, '.', '>'},
+    {kVkSlash, '/', '?'},
     {192, '`', '~'},
     {219, '[', '{'},
     {220, '\\', '|'},
@@ -53,11 +53,11 @@ std::optional<KeyStroke> KeypadKeyFor(char c) {
   if (c >= '0' && c <= '9') return KeyStroke{c, 0};
   switch (c) {
     case '-':
-      return KeyStroke{189, 0};
+      return KeyStroke{kVkMinus, 0};
     case '.':
-      return KeyStroke{190, 0};
+      return KeyStroke{kVkPoint, 0};
     case '/':
-      return KeyStroke{191, 0};
+      return KeyStroke{kVkSlash, 0};
     case '\r':
       return KeyStroke{kVkEnter, 0};
     default:

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "app/window.h"
+
 namespace sim {
 
 struct KeyStroke {
@@ -10,14 +12,20 @@ struct KeyStroke {
   int shift = 0;     // sum of app::kShiftCtrl, app::kShiftShift, app::kShiftAlt
 };
 
-// Virtual-key codes of the keys that type nothing themselves.
+// Virtual-key codes of the keys that type nothing themselves. Digit and letter keys report their
+// character ('0', 'A').
 inline constexpr int kVkBackspace = 8;
 inline constexpr int kVkTab = 9;
-inline constexpr int kVkEnter = 13;
+inline constexpr int kVkEnter = app::kKeyEnter;
 inline constexpr int kVkEscape = 27;
 inline constexpr int kVkSpace = 32;
 inline constexpr int kVkF1 = 112;
 inline constexpr int kVkF4 = 115;
+// Punctuation keys of a US keyboard, by their unshifted character.
+inline constexpr int kVkEquals = 187;  // Shift: '+'
+inline constexpr int kVkMinus = 189;
+inline constexpr int kVkPoint = 190;
+inline constexpr int kVkSlash = 191;
 // An input method composes the character: every key of the composition reports this code.
 inline constexpr int kVkProcessKey = 229;
 

@@ -5,20 +5,16 @@ namespace {
 
 constexpr app::Colour kEditBackground = 0xFFFFFF;
 
-std::size_t Slot(app::Control control) {
-  return static_cast<std::size_t>(app::Index(control));
-}
-
 }  // namespace
 
 ControlColours::ControlColours() {
   for (const app::ControlForm& form : app::Controls()) {
-    text_[Slot(form.control)] = form.text_colour;
+    text_[app::Place(form.control)] = form.text_colour;
     const auto background =
         form.background
             ? form.background
             : (form.kind == app::Kind::编辑框 ? std::optional(kEditBackground) : std::nullopt);
-    if (background) own_background_[Slot(form.control)] = CreateSolidBrush(*background);
+    if (background) own_background_[app::Place(form.control)] = CreateSolidBrush(*background);
   }
 }
 
@@ -29,15 +25,15 @@ ControlColours::~ControlColours() {
 }
 
 void ControlColours::SetTextColour(app::Control control, app::Colour colour) {
-  text_[Slot(control)] = colour;
+  text_[app::Place(control)] = colour;
 }
 
 app::Colour ControlColours::TextColour(app::Control control) const {
-  return text_[Slot(control)];
+  return text_[app::Place(control)];
 }
 
 HBRUSH ControlColours::Background(app::Control control) const {
-  HBRUSH own = own_background_[Slot(control)];
+  HBRUSH own = own_background_[app::Place(control)];
   return own ? own : GetSysColorBrush(COLOR_BTNFACE);
 }
 
@@ -48,7 +44,7 @@ HBRUSH ControlColours::Prepare(HDC dc, app::Control control, HWND window) const 
   HBRUSH background = Background(control);
   LOGBRUSH brush{};
   GetObjectW(background, sizeof brush, &brush);
-  SetTextColor(dc, text_[Slot(control)]);
+  SetTextColor(dc, text_[app::Place(control)]);
   SetBkColor(dc, brush.lbColor);
   return background;
 }

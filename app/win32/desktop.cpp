@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "amounts/amount_arithmetic.h"
+#include "app/bindings.h"
 #include "app/tab_cycle.h"
 #include "app/win32/services.h"
 #include "app/win32/skin/skin.h"
 #include "app/win32/text.h"
 
 namespace win32 {
-namespace {
-
-std::size_t Slot(app::Control control) {
-  return static_cast<std::size_t>(app::Index(control));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool Desktop::Build(WNDPROC main_procedure) {
   const BuiltWindow built = BuildMainWindow(instance_, main_procedure, this, fonts_, colours_);
@@ -26,14 +21,12 @@ bool Desktop::Build(WNDPROC main_procedure) {
 }
 
 HWND Desktop::Handle(app::Control control) const {
-  return controls_[Slot(control)];
+  return controls_[app::Place(control)];
 }
 
 std::optional<app::Control> Desktop::ControlOf(HWND window) const {
   if (!window || !main_ || !IsChild(main_, window)) return std::nullopt;
-  const int index = GetDlgCtrlID(window) - app::kFirstControlId;
-  if (index < 0 || index >= app::kControlCount) return std::nullopt;
-  return app::ControlAt(index);
+  return app::ControlFromId(GetDlgCtrlID(window));
 }
 
 app::Result Desktop::Raise(std::optional<app::Control> control, app::Event event,
@@ -43,7 +36,7 @@ app::Result Desktop::Raise(std::optional<app::Control> control, app::Event event
   // Start-up set the floating-point unit for the amount arithmetic, but code that runs in this
   // process meanwhile may have changed it: the shell extensions the folder browser loads, a
   // printer or graphics driver. Every handler gets the environment it was written for.
-  pricing::ResetFloatingPoint();
+  amounts::ResetFloatingPoint();
   return handler(*this, args);
 }
 
@@ -66,21 +59,18 @@ bool Desktop::RestoreFocus() {
   return true;
 }
 
-bool Desktop::IsInTabCycle(app::Control control) const {
+bool Desktop::CanTakeFocus(app::Control control) const {
   HWND window = Handle(control);
-  return app::FormOf(control).tab_stop && window && IsWindowVisible(window) &&
-         IsWindowEnabled(window);
+  return window && IsWindowVisible(window) && IsWindowEnabled(window);
 }
 
 void Desktop::MoveFocusAlongTabs(bool backward) {
-  const auto next = NextTabStop(app::TabSequence(), ControlOf(GetFocus()), backward,
-                                [this](app::Control control) { return IsInTabCycle(control); });
+  const auto next = app::NextTabStop(ControlOf(GetFocus()), backward, [this](app::Control control) {
+    return CanTakeFocus(control);
+  });
   if (!next) return;
   SetFocus(*next);
-  // As in a dialog, a one-line box reached by Tab has its text selected, ready to be typed
-  // over. The notes box keeps its caret: typing must never wipe the notes.
-  const app::ControlForm& form = app::FormOf(*next);
-  if (form.kind == app::Kind::编辑框 && !form.multi_line) {
+  if (app::SelectsTextOnTab(*next)) {
     SendMessageW(Handle(*next), EM_SETSEL, 0, -1);
   }
 }
@@ -112,7 +102,7 @@ void Desktop::SetTextColor(app::Control control, app::Colour colour) {
 
 void Desktop::SetInterval(app::Control control, int milliseconds) {
   const int interval = std::max(milliseconds, 0);
-  int& current = intervals_[Slot(control)];
+  int& current = intervals_[app::Place(control)];
   if (interval == current) return;  // the countdown runs on undisturbed
   const auto timer = static_cast<UINT_PTR>(app::ControlId(control));
   KillTimer(main_, timer);

@@ -61,7 +61,8 @@ class Desktop final : public app::Window {
   void ApplySkin(int style) override;
 
  private:
-  bool IsInTabCycle(app::Control control) const;
+  // Shown and enabled: what the Tab rule asks of the live window.
+  bool CanTakeFocus(app::Control control) const;
 
   HINSTANCE instance_;
   HWND main_ = nullptr;

@@ -13,7 +13,7 @@ namespace {
 constexpr UINT_PTR kGroupSubclass = 1;
 
 void Paint(HWND group, HDC dc, const ControlColours& colours) {
-  const app::Control control = app::ControlAt(GetDlgCtrlID(group) - app::kFirstControlId);
+  const app::Control control = *app::ControlFromId(GetDlgCtrlID(group));
   DrawGroupBox(group, dc, colours.TextColour(control), colours.Background(control), nullptr);
 }
 

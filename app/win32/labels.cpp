@@ -13,7 +13,7 @@ namespace {
 constexpr UINT_PTR kLabelSubclass = 1;
 
 app::Control LabelControl(HWND label) {
-  return app::ControlAt(GetDlgCtrlID(label) - app::kFirstControlId);
+  return *app::ControlFromId(GetDlgCtrlID(label));
 }
 
 UINT DrawTextFlags(const app::ControlForm& form) {

@@ -37,10 +37,7 @@ int RunMessageLoop(win32::Desktop& desktop) {
 
 int Run(HINSTANCE instance, int show) {
   InitialiseControls();
-  if (const std::wstring problem = win32::FormProblem(); !problem.empty()) {
-    win32::FatalError(L"窗体无法读取：" + problem);
-  }
-  pricing::ResetFloatingPoint();
+  amounts::ResetFloatingPoint();
   win32::Desktop desktop(instance);
   if (!desktop.Build(win32::MainWindowProcedure)) {
     win32::FatalError(L"主窗口无法创建，程序无法启动。");

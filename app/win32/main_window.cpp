@@ -24,10 +24,10 @@ void OnCommand(Desktop& desktop, WPARAM wparam, LPARAM lparam) {
 }
 
 void OnTimer(Desktop& desktop, WPARAM timer) {
-  const int index = static_cast<int>(timer) - app::kFirstControlId;
-  if (index < 0 || index >= app::kControlCount) return;
-  const app::Control control = app::ControlAt(index);
-  if (app::FormOf(control).kind == app::Kind::时钟) desktop.Raise(control, app::Event::TimerTick);
+  const auto control = app::ControlFromId(static_cast<int>(timer));
+  if (control && app::FormOf(*control).kind == app::Kind::时钟) {
+    desktop.Raise(*control, app::Event::TimerTick);
+  }
 }
 
 LRESULT OnControlColour(Desktop& desktop, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

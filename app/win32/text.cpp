@@ -1,36 +1,33 @@
 #include "app/win32/text.h"
 
 namespace win32 {
-namespace {
 
-std::wstring WideFrom(UINT code_page, const char* bytes, std::size_t size) {
-  if (size == 0) return {};
-  const int length = static_cast<int>(size);
-  const int wide_length = MultiByteToWideChar(code_page, 0, bytes, length, nullptr, 0);
+std::wstring WideFrom(UINT code_page, std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const int length = static_cast<int>(bytes.size());
+  const int wide_length = MultiByteToWideChar(code_page, 0, bytes.data(), length, nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
-  MultiByteToWideChar(code_page, 0, bytes, length, wide.data(), wide_length);
+  MultiByteToWideChar(code_page, 0, bytes.data(), length, wide.data(), wide_length);
   return wide;
 }
 
-}  // namespace
-
-std::wstring WideFromGbk(std::string_view text) {
-  return WideFrom(kGbkCodePage, text.data(), text.size());
+std::string BytesFrom(UINT code_page, std::wstring_view text) {
+  if (text.empty()) return {};
+  const int length = static_cast<int>(text.size());
+  const int byte_length =
+      WideCharToMultiByte(code_page, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(byte_length), '\0');
+  WideCharToMultiByte(code_page, 0, text.data(), length, bytes.data(), byte_length, nullptr,
+                      nullptr);
+  return bytes;
 }
 
-std::wstring WideFromUtf8(std::u8string_view text) {
-  return WideFrom(CP_UTF8, reinterpret_cast<const char*>(text.data()), text.size());
+std::wstring WideFromGbk(std::string_view text) {
+  return WideFrom(kGbkCodePage, text);
 }
 
 std::string GbkFromWide(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int length = static_cast<int>(text.size());
-  const int gbk_length =
-      WideCharToMultiByte(kGbkCodePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  std::string gbk(static_cast<std::size_t>(gbk_length), '\0');
-  WideCharToMultiByte(kGbkCodePage, 0, text.data(), length, gbk.data(), gbk_length, nullptr,
-                      nullptr);
-  return gbk;
+  return BytesFrom(kGbkCodePage, text);
 }
 
 std::wstring WindowTextOf(HWND window) {

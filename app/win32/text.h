@@ -12,11 +12,13 @@ namespace win32 {
 
 inline constexpr UINT kGbkCodePage = 936;
 
+// `bytes` of the code page as UTF-16.
+std::wstring WideFrom(UINT code_page, std::string_view bytes);
+// UTF-16 as bytes of the code page; characters that it cannot hold become "?".
+std::string BytesFrom(UINT code_page, std::wstring_view text);
+
 std::wstring WideFromGbk(std::string_view text);
-// Characters that GBK cannot hold become "?".
 std::string GbkFromWide(std::wstring_view text);
-// The form's names are UTF-8; they appear in messages only.
-std::wstring WideFromUtf8(std::u8string_view text);
 
 // The whole text of a window: an edit box's content, a label's or button's caption.
 std::wstring WindowTextOf(HWND window);

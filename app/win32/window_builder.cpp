@@ -142,10 +142,9 @@ HWND CreateControl(const app::ControlForm& form, HWND parent, HINSTANCE instance
 void StackInFormOrder(const BuiltWindow& built) {
   std::array<HWND, app::kControlCount + 1> above{};  // last placed child of each parent
   for (const app::ControlForm& form : app::Controls()) {
-    HWND window = built.controls[static_cast<std::size_t>(app::Index(form.control))];
+    HWND window = built.controls[app::Place(form.control)];
     if (!window) continue;
-    const std::size_t parent =
-        form.parent ? static_cast<std::size_t>(app::Index(*form.parent)) : app::kControlCount;
+    const std::size_t parent = form.parent ? app::Place(*form.parent) : app::kControlCount;
     SetWindowPos(window, above[parent] ? above[parent] : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     above[parent] = window;
@@ -154,33 +153,12 @@ void StackInFormOrder(const BuiltWindow& built) {
 
 void ShowVisibleControls(const BuiltWindow& built) {
   for (const app::ControlForm& form : app::Controls()) {
-    HWND window = built.controls[static_cast<std::size_t>(app::Index(form.control))];
+    HWND window = built.controls[app::Place(form.control)];
     if (window && form.visible) ShowWindow(window, SW_SHOWNA);
   }
 }
 
 }  // namespace
-
-std::wstring FormProblem() {
-  const auto controls = app::Controls();
-  if (controls.size() != app::kControlCount) return L"窗体的控件数目不对。";
-  for (int index = 0; index < app::kControlCount; ++index) {
-    const app::ControlForm& form = controls[static_cast<std::size_t>(index)];
-    const std::wstring name = WideFromUtf8(form.name);
-    if (form.control != app::ControlAt(index)) return L"窗体的控件次序不对：" + name;
-    if (!form.parent) continue;
-    const app::ControlForm& parent = app::FormOf(*form.parent);
-    if (parent.kind != app::Kind::分组框 || parent.parent || app::Index(*form.parent) >= index) {
-      return L"控件的上级不是它之前的分组框：" + name;
-    }
-  }
-  for (app::Control control : app::TabSequence()) {
-    if (app::Index(control) < 0 || app::Index(control) >= app::kControlCount) {
-      return L"Tab 次序里有不存在的控件。";
-    }
-  }
-  return {};
-}
 
 POINT CentredOrigin(SIZE screen, SIZE window) {
   return POINT{(screen.cx - window.cx) / 2, (screen.cy - window.cy) / 2};
@@ -198,14 +176,13 @@ BuiltWindow BuildMainWindow(HINSTANCE instance, WNDPROC main_procedure, void* cr
   if (!main) return built;
   for (const app::ControlForm& form : app::Controls()) {
     if (!ClassOf(form)) continue;
-    HWND parent =
-        form.parent ? built.controls[static_cast<std::size_t>(app::Index(*form.parent))] : main;
+    HWND parent = form.parent ? built.controls[app::Place(*form.parent)] : main;
     HWND window = CreateControl(form, parent, instance, fonts, colours);
     if (!window) {
       DestroyWindow(main);
       return built;
     }
-    built.controls[static_cast<std::size_t>(app::Index(form.control))] = window;
+    built.controls[app::Place(form.control)] = window;
   }
   StackInFormOrder(built);
   ShowVisibleControls(built);

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <array>
-#include <string>
 
 #include "app/form.h"
 
@@ -23,9 +22,6 @@ struct BuiltWindow {
   HWND main = nullptr;                              // null when the window could not be built
   std::array<HWND, app::kControlCount> controls{};  // null for controls without a window
 };
-
-// What makes the form unusable for building the window, or empty when it is sound.
-std::wstring FormProblem();
 
 // The window's outer top-left corner: centred, each half rounded toward zero.
 POINT CentredOrigin(SIZE screen, SIZE window);

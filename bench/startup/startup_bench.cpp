@@ -50,24 +50,12 @@ double Now() {
   return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency);
 }
 
-struct Search {
-  DWORD process_id;
-  HWND found;
-};
-
-BOOL CALLBACK FindShown(HWND window, LPARAM data) {
-  auto& search = *reinterpret_cast<Search*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search.process_id || !IsWindowVisible(window)) return TRUE;
-  search.found = window;
-  return FALSE;
-}
-
+// The process's topmost visible top-level window.
 HWND ShownWindow(DWORD process_id) {
-  Search search{process_id, nullptr};
-  EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (const e2e::TopLevelWindow& shown : e2e::ShownTopLevelWindows()) {
+    if (shown.process_id == process_id) return shown.window;
+  }
+  return nullptr;
 }
 
 std::wstring FocusedText(HWND main) {

@@ -14,12 +14,12 @@ namespace {
 
 using amount_test::Describe;
 using amount_test::SameAmount;
-using pricing::AddAmounts;
-using pricing::FormatAmount;
-using pricing::IsBelowFloor;
-using pricing::MultiplyAmounts;
-using pricing::ParseAmount;
-using pricing::SumAmounts;
+using amounts::AddAmounts;
+using amounts::FormatAmount;
+using amounts::IsBelowFloor;
+using amounts::MultiplyAmounts;
+using amounts::ParseAmount;
+using amounts::SumAmounts;
 
 // Plain double arithmetic as SSE does it, on operands the compiler cannot see.
 double PlainSum(const std::vector<double>& addends) {
@@ -30,8 +30,8 @@ double PlainSum(const std::vector<double>& addends) {
 
 class AmountArithmetic : public ::testing::Test {
  protected:
-  void SetUp() override { pricing::ResetFloatingPoint(); }
-  void TearDown() override { pricing::ResetFloatingPoint(); }
+  void SetUp() override { amounts::ResetFloatingPoint(); }
+  void TearDown() override { amounts::ResetFloatingPoint(); }
 };
 
 struct ChargeCase {
@@ -138,7 +138,7 @@ TEST_F(AmountArithmetic, ResetRestoresExtendedPrecisionAndRoundToNearest) {
   const unsigned int sse_toward_zero = 0x7F80;
   __asm__ volatile("fldcw %0" : : "m"(double_precision_toward_zero));
   __asm__ volatile("ldmxcsr %0" : : "m"(sse_toward_zero));
-  pricing::ResetFloatingPoint();
+  amounts::ResetFloatingPoint();
   EXPECT_EQ(FormatAmount(SumAmounts({1e17, 1, 1, 1, 1, -1e17})), "4");
   EXPECT_TRUE(SameAmount(AddAmounts(0.1, 0.2), 0.30000000000000004));
   EXPECT_TRUE(SameAmount(PlainSum({0.1, 0.2}), 0.30000000000000004));

@@ -81,7 +81,7 @@ struct ReadCase {
 inline void ExpectReads(const std::vector<ReadCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Quoted(c.text));
-    EXPECT_TRUE(SameAmount(pricing::ParseAmount(c.text), c.expected));
+    EXPECT_TRUE(SameAmount(amounts::ParseAmount(c.text), c.expected));
   }
 }
 

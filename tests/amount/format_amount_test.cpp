@@ -15,7 +15,7 @@ namespace {
 
 using amount_test::Describe;
 using amount_test::FromBits;
-using pricing::FormatAmount;
+using amounts::FormatAmount;
 
 struct FormatCase {
   double amount;

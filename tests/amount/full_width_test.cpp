@@ -14,7 +14,7 @@ using amount_test::Cat;
 using amount_test::ExpectReads;
 using amount_test::Quoted;
 using amount_test::SameAmount;
-using pricing::ParseAmount;
+using amounts::ParseAmount;
 
 std::string TwoBytes(int lead, int trail) {
   return {static_cast<char>(lead), static_cast<char>(trail)};

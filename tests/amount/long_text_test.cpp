@@ -15,7 +15,7 @@ using amount_test::Cat;
 using amount_test::ExpectReads;
 using amount_test::Quoted;
 using amount_test::SameAmount;
-using pricing::ParseAmount;
+using amounts::ParseAmount;
 
 constexpr std::size_t kMegabyte = 1 << 20;
 

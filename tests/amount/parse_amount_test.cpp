@@ -15,7 +15,7 @@ using amount_test::Cat;
 using amount_test::ExpectReads;
 using amount_test::Quoted;
 using amount_test::SameAmount;
-using pricing::ParseAmount;
+using amounts::ParseAmount;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kTiny = std::numeric_limits<double>::denorm_min();

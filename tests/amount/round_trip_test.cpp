@@ -20,8 +20,8 @@ namespace {
 using amount_test::Describe;
 using amount_test::FromBits;
 using amount_test::SameAmount;
-using pricing::FormatAmount;
-using pricing::ParseAmount;
+using amounts::FormatAmount;
+using amounts::ParseAmount;
 
 constexpr std::size_t kSamplesPerKind = 40000;
 

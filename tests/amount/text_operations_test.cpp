@@ -12,10 +12,10 @@
 namespace {
 
 using amount_test::Quoted;
-using pricing::CompareText;
-using pricing::IsEmptyText;
-using pricing::JoinTexts;
-using pricing::TextLength;
+using amounts::CompareText;
+using amounts::IsEmptyText;
+using amounts::JoinTexts;
+using amounts::TextLength;
 
 constexpr std::string_view kAbsent{};
 

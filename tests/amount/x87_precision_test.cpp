@@ -15,12 +15,12 @@
 namespace {
 
 using amount_test::SameAmount;
-using pricing::AddAmounts;
-using pricing::FormatAmount;
-using pricing::MultiplyAmounts;
-using pricing::ParseAmount;
-using pricing::PlainDoubleRounding;
-using pricing::SumAmounts;
+using amounts::AddAmounts;
+using amounts::FormatAmount;
+using amounts::MultiplyAmounts;
+using amounts::ParseAmount;
+using amounts::PlainDoubleRounding;
+using amounts::SumAmounts;
 
 // x87 control words: what a new Windows thread starts with (53-bit significand), and one with a
 // 24-bit significand rounding toward zero, which shares no field with the start-up state.
@@ -44,9 +44,9 @@ class X87Precision : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadControlWord(kNewThreadControlWord);
-    pricing::ResetFloatingPoint();
+    amounts::ResetFloatingPoint();
   }
-  void TearDown() override { pricing::ResetFloatingPoint(); }
+  void TearDown() override { amounts::ResetFloatingPoint(); }
 };
 
 struct ReadCase {
@@ -101,7 +101,7 @@ TEST_F(X87Precision, ReadingLeavesTheControlWordAsItWas) {
     ParseAmount("0.60");
     EXPECT_EQ(ControlWord(), before);
   }
-  pricing::ResetFloatingPoint();
+  amounts::ResetFloatingPoint();
   const double sixteen = ParseAmount("1e16");
   EXPECT_EQ(FormatAmount(SumAmounts({sixteen, 1, 1, -sixteen})), "2");
 }

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/sim/names.h"
+#include "app/names.h"
 
 namespace {
 
@@ -108,18 +108,29 @@ TEST_P(DesktopTyping, EachKeyRaisesKeyDownWithItsCodeBeforeTheBoxTakesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, DesktopTyping,
     testing::Values(
-        TypingCase{"digits", "100", {{49, 0}, {48, 0}, {48, 0}}, "100"},
-        TypingCase{"point_and_minus", "-0.5", {{189, 0}, {48, 0}, {190, 0}, {53, 0}}, "-0.5"},
-        TypingCase{"letters_with_shift", "aA", {{65, 0}, {65, 2}}, "aA"},
-        TypingCase{"plus_is_shifted_equals", "+", {{187, 2}}, "+"},
-        TypingCase{"space", "1 2", {{49, 0}, {32, 0}, {50, 0}}, "1 2"},
+        TypingCase{"digits", "100", {{'1', 0}, {'0', 0}, {'0', 0}}, "100"},
+        TypingCase{"point_and_minus",
+                   "-0.5",
+                   {{sim::kVkMinus, 0}, {'0', 0}, {sim::kVkPoint, 0}, {'5', 0}},
+                   "-0.5"},
+        TypingCase{"letters_with_shift", "aA", {{'A', 0}, {'A', app::kShiftShift}}, "aA"},
+        TypingCase{"plus_is_shifted_equals", "+", {{sim::kVkEquals, app::kShiftShift}}, "+"},
+        TypingCase{"space", "1 2", {{'1', 0}, {sim::kVkSpace, 0}, {'2', 0}}, "1 2"},
         // Full-width digits come from the input method, one character each.
-        TypingCase{"full_width", "\xA3\xB1\xA3\xB2", {{229, 0}, {229, 0}}, "\xA3\xB1\xA3\xB2"},
+        TypingCase{"full_width",
+                   "\xA3\xB1\xA3\xB2",
+                   {{sim::kVkProcessKey, 0}, {sim::kVkProcessKey, 0}},
+                   "\xA3\xB1\xA3\xB2"},
         // A one-line box ignores Enter but still reports the key.
-        TypingCase{"enter_in_one_line_box", "1\r\n2", {{49, 0}, {13, 0}, {50, 0}}, "12"},
+        TypingCase{
+            "enter_in_one_line_box", "1\r\n2", {{'1', 0}, {sim::kVkEnter, 0}, {'2', 0}}, "12"},
         TypingCase{"backspace_takes_a_whole_character",
                    "12\xD5\xC5\b\b",
-                   {{49, 0}, {50, 0}, {229, 0}, {8, 0}, {8, 0}},
+                   {{'1', 0},
+                    {'2', 0},
+                    {sim::kVkProcessKey, 0},
+                    {sim::kVkBackspace, 0},
+                    {sim::kVkBackspace, 0}},
                    "1"}),
     [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
@@ -132,7 +143,8 @@ TEST(DesktopKeyboard, KeypadKeysReportTheMainKeysCodes) {
   for (std::size_t i = from; i < desktop.Events().size(); ++i) {
     codes.push_back(desktop.Events()[i].args.key_code);
   }
-  EXPECT_EQ(codes, (std::vector<int>{49, 57, 190, 189, 191, 13}));
+  EXPECT_EQ(codes, (std::vector<int>{'1', '9', sim::kVkPoint, sim::kVkMinus, sim::kVkSlash,
+                                     sim::kVkEnter}));
   EXPECT_EQ(desktop.Text(编辑框11), "19.-/");
   EXPECT_THROW(desktop.TypeOnKeypad("*"), std::invalid_argument);
 }
@@ -375,9 +387,9 @@ TEST(DesktopClicks, TheBackgroundDragsTheWindow) {
 
 struct TabCase {
   std::optional<Control> from;
-  bool backward;
-  bool price_box_disabled;
+  bool backward = false;
   std::optional<Control> to;
+  bool price_box_disabled = true;  // as the counter starts
 };
 
 class DesktopTab : public testing::TestWithParam<TabCase> {};
@@ -395,18 +407,23 @@ TEST_P(DesktopTab, MovesAlongTheFixedSequence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cycle, DesktopTab,
-    testing::Values(TabCase{定位编辑框1, false, true, 编辑框13},
-                    TabCase{定位编辑框1, true, true, 按钮6},
-                    TabCase{选择框2, false, true, 编辑框5},  // wraps forward
-                    TabCase{编辑框5, true, true, 选择框2},   // wraps backward
-                    TabCase{编辑框2, false, true, 按钮1},
-                    TabCase{编辑框5, false, true, 编辑框3},  // skips the disabled price box
-                    TabCase{编辑框5, false, false, 编辑框6}, TabCase{编辑框3, true, true, 编辑框5},
-                    TabCase{编辑框6, false, true, 编辑框3},  // a left-out control keeps its place
-                    TabCase{标签8, false, true, 编辑框5},    // outside the sequence
-                    TabCase{标签8, true, true, 选择框2},
-                    TabCase{std::nullopt, false, true, 编辑框5},
-                    TabCase{std::nullopt, true, true, 选择框2}));
+    testing::Values(TabCase{.from = 定位编辑框1, .to = 编辑框13},
+                    TabCase{.from = 定位编辑框1, .backward = true, .to = 按钮6},
+                    // Wraps forward and backward.
+                    TabCase{.from = 选择框2, .to = 编辑框5},
+                    TabCase{.from = 编辑框5, .backward = true, .to = 选择框2},
+                    TabCase{.from = 编辑框2, .to = 按钮1},
+                    // Skips the disabled price box, and stops on it once enabled.
+                    TabCase{.from = 编辑框5, .to = 编辑框3},
+                    TabCase{.from = 编辑框5, .to = 编辑框6, .price_box_disabled = false},
+                    TabCase{.from = 编辑框3, .backward = true, .to = 编辑框5},
+                    // A left-out control keeps its place.
+                    TabCase{.from = 编辑框6, .to = 编辑框3},
+                    // From outside the sequence, or from no control.
+                    TabCase{.from = 标签8, .to = 编辑框5},
+                    TabCase{.from = 标签8, .backward = true, .to = 选择框2},
+                    TabCase{.from = std::nullopt, .to = 编辑框5},
+                    TabCase{.from = std::nullopt, .backward = true, .to = 选择框2}));
 
 TEST(DesktopTabCycle, VisitsEveryVisibleEnabledStopOnceAndComesBack) {
   Desktop desktop = Started();

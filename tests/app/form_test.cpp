@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/names.h"
+#include "app/bindings.h"
+#include "app/names.h"
 #include "app/startup_and_closing.h"
 #include "pricing/price_presets.h"
 #include "pricing/print_charge.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/names.h"
 #include "app/sim/desktop.h"
-#include "app/sim/names.h"
 
 namespace scenario {
 
@@ -17,9 +17,9 @@ using app::Control;
 using enum app::Control;
 using sim::Key;
 
-inline constexpr app::Colour kBlack = 0;
-inline constexpr app::Colour kRed = 255;
-inline constexpr app::Colour kBlue = 16711680;
+using app::kBlack;
+using app::kBlue;
+using app::kRed;
 
 class Counter : public testing::Test {
  protected:

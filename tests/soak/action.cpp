@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "app/sim/names.h"
+#include "app/names.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/sim/names.h"
+#include "app/names.h"
 
 namespace soak {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
+#include "app/bindings.h"
 #include "app/form.h"
 #include "tests/soak/generator.h"
 #include "tests/soak/sim_run.h"
@@ -31,16 +32,16 @@ Result RunReal(Control control, Event event, Window& window, const app::EventArg
   return Real(control, event)(window, args);
 }
 double Amount(const Window& window, Control box) {
-  return pricing::ParseAmount(window.Text(box));
+  return amounts::ParseAmount(window.Text(box));
 }
 
 // The broken handlers.
 
 Result TotalWithoutTheThirdCustomAmount(Window& window, const app::EventArgs&) {
-  const double sum = pricing::SumAmounts({Amount(window, 编辑框8), Amount(window, 编辑框9),
+  const double sum = amounts::SumAmounts({Amount(window, 编辑框8), Amount(window, 编辑框9),
                                           Amount(window, 编辑框10), Amount(window, 编辑框11),
                                           Amount(window, 编辑框12)});
-  window.SetText(编辑框14, pricing::FormatAmount(sum));
+  window.SetText(编辑框14, amounts::FormatAmount(sum));
   window.SetFocus(定位编辑框1);
   return Result::None;
 }
@@ -71,7 +72,7 @@ Result SaveTheSheetCount(Window& window, const app::EventArgs& args) {
 }
 
 bool FeeBelowFloor(const Window& window) {
-  return window.Checked(选择框7) == 1 && pricing::IsBelowFloor(Amount(window, 编辑框7), 3, 1e-7);
+  return window.Checked(选择框7) == 1 && amounts::IsBelowFloor(Amount(window, 编辑框7), 3, 1e-7);
 }
 
 Result WarnBeforeRaisingTheFee(Window& window, const app::EventArgs&) {

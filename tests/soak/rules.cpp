@@ -5,7 +5,7 @@
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
 #include "app/form.h"
-#include "app/sim/names.h"
+#include "app/names.h"
 #include "tests/soak/action.h"
 
 namespace soak {
@@ -21,9 +21,9 @@ const std::array<Control, 6> kAddends{编辑框8, 编辑框9, 编辑框10, 编�
 
 namespace {
 
-constexpr app::Colour kBlack = 0x000000;
-constexpr app::Colour kRed = 0x0000FF;
-constexpr app::Colour kBlue = 0xFF0000;
+using app::kBlack;
+using app::kBlue;
+using app::kRed;
 constexpr std::string_view kRemarkStart = "备注：";
 constexpr std::string_view kFeeAtFloor = "3.00";
 constexpr double kFeeFloor = 3;
@@ -66,8 +66,8 @@ Verdict CheckOpenBoxes(std::span<const BoxKind> open, std::string_view fee) {
 Verdict CheckGrandTotal(const std::array<std::string, 6>& addends, std::string_view shown) {
   std::array<double, 6> amounts{};
   std::transform(addends.begin(), addends.end(), amounts.begin(),
-                 [](const std::string& text) { return pricing::ParseAmount(text); });
-  const std::string sum = pricing::FormatAmount(pricing::SumAmounts(
+                 [](const std::string& text) { return amounts::ParseAmount(text); });
+  const std::string sum = amounts::FormatAmount(amounts::SumAmounts(
       {amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5]}));
   if (shown == sum) return std::nullopt;
   return Broke("the grand total is the sum of the six boxes",
@@ -106,7 +106,7 @@ Verdict CheckLayoutFee(const FeeReading& fee) {
                  fee.on ? "the fee is on and not blue" : "the fee is off and not black");
   }
   if (fee.ticked_since && fee.on &&
-      pricing::IsBelowFloor(pricing::ParseAmount(fee.text), kFeeFloor, kFeeFloorTolerance)) {
+      amounts::IsBelowFloor(amounts::ParseAmount(fee.text), kFeeFloor, kFeeFloorTolerance)) {
     return Broke("the fee never stays below 3 through a wait while it is on",
                  Join({"the fee reads ", Quote(fee.text)}));
   }

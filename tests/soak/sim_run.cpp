@@ -12,7 +12,7 @@
 
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
-#include "app/sim/names.h"
+#include "app/names.h"
 #include "tests/soak/boxes.h"
 #include "tests/soak/rules.h"
 #include "tests/soak/shrink.h"
@@ -227,7 +227,7 @@ class Player {
   }
 
   void CheckCloseRequest(const Before& before) {
-    if (!pricing::IsEmptyText(before.notes)) {
+    if (!amounts::IsEmptyText(before.notes)) {
       const auto& boxes = desk_->InfoBoxes();
       if (boxes.size() <= before.boxes ||
           KindOf(boxes[before.boxes].text, boxes[before.boxes].title) != BoxKind::Refusal) {
@@ -259,7 +259,7 @@ class Player {
 
   void Check(const Action& action, const Before& before) {
     if (desk_->Closed()) {
-      if (!pricing::IsEmptyText(desk_->TextOf(编辑框2))) {
+      if (!amounts::IsEmptyText(desk_->TextOf(编辑框2))) {
         Fail("the window never closes while the notes hold text",
              "it closed with the notes " + Quote(desk_->TextOf(编辑框2)));
       }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bindings.h"
 #include "app/form.h"
 #include "app/sim/desktop.h"
 #include "tests/soak/action.h"

@@ -3,8 +3,9 @@
 #include <stdexcept>
 
 #include "app/form.h"
+#include "app/win32/text.h"
 #include "tests/e2e/driver/input.h"
-#include "tests/e2e/driver/screen.h"
+#include "tests/e2e/driver/pixels.h"
 
 namespace e2e {
 namespace {
@@ -12,53 +13,23 @@ namespace {
 constexpr UINT kReadTimeoutMs = 5000;
 constexpr DWORD kPollStepMs = 10;
 
-std::wstring Wide(UINT code_page, std::string_view bytes) {
-  if (bytes.empty()) return {};
-  const int size = static_cast<int>(bytes.size());
-  std::wstring wide(
-      static_cast<std::size_t>(MultiByteToWideChar(code_page, 0, bytes.data(), size, nullptr, 0)),
-      L'\0');
-  MultiByteToWideChar(code_page, 0, bytes.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
-
-std::string Narrow(UINT code_page, std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(code_page, 0, wide.data(), size,
-                                                                 nullptr, 0, nullptr, nullptr)),
-                    '\0');
-  WideCharToMultiByte(code_page, 0, wide.data(), size, bytes.data(), static_cast<int>(bytes.size()),
-                      nullptr, nullptr);
-  return bytes;
-}
-
-constexpr UINT kGbk = 936;
-
-struct WindowSearch {
-  DWORD process_id;
-  const wchar_t* class_name;  // none: any class
-  std::vector<HWND> found;
-};
-
 BOOL CALLBACK CollectTopLevelWindow(HWND window, LPARAM data) {
-  auto& search = *reinterpret_cast<WindowSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (owner == search.process_id && IsWindowVisible(window) &&
-      (!search.class_name || std::wstring_view(name) == search.class_name)) {
-    search.found.push_back(window);
-  }
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(window, &process_id);
+  reinterpret_cast<std::vector<TopLevelWindow>*>(data)->push_back(
+      {window, process_id, IsWindowVisible(window) != FALSE});
   return TRUE;
 }
 
 // The visible top-level windows of a process, optionally of one class.
-std::vector<HWND> TopLevelWindows(DWORD process_id, const wchar_t* class_name) {
-  WindowSearch search{process_id, class_name, {}};
-  EnumWindows(CollectTopLevelWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+std::vector<HWND> ShownWindowsOf(DWORD process_id, const wchar_t* class_name) {
+  std::vector<HWND> found;
+  for (const TopLevelWindow& shown : ShownTopLevelWindows()) {
+    if (shown.process_id == process_id && (!class_name || ClassName(shown.window) == class_name)) {
+      found.push_back(shown.window);
+    }
+  }
+  return found;
 }
 
 struct IdSearch {
@@ -74,8 +45,8 @@ BOOL CALLBACK StopAtId(HWND window, LPARAM data) {
 }
 
 HWND FindMainWindow(DWORD process_id) {
-  const std::wstring title = Wide(kGbk, app::MainWindowForm().title);
-  for (HWND window : TopLevelWindows(process_id, nullptr)) {
+  const std::wstring title = win32::WideFromGbk(app::MainWindowForm().title);
+  for (HWND window : ShownWindowsOf(process_id, nullptr)) {
     wchar_t text[64] = {};
     GetWindowTextW(window, text, 64);
     if (title == text) return window;
@@ -104,15 +75,15 @@ std::wstring WindowsPath(std::wstring_view path) {
 }
 
 std::string Gbk(std::wstring_view wide) {
-  return Narrow(kGbk, wide);
+  return win32::GbkFromWide(wide);
 }
 
 std::string Utf8(std::wstring_view wide) {
-  return Narrow(CP_UTF8, wide);
+  return win32::BytesFrom(CP_UTF8, wide);
 }
 
 std::string Readable(std::string_view gbk) {
-  return Narrow(CP_UTF8, Wide(kGbk, gbk));
+  return win32::BytesFrom(CP_UTF8, win32::WideFromGbk(gbk));
 }
 
 std::string Abridged(std::string_view gbk) {
@@ -191,9 +162,22 @@ bool SetClipboardText(std::wstring_view text) {
   return placed;
 }
 
-std::string NameOf(app::Control control) {
-  const std::u8string_view name = app::FormOf(control).name;
-  return std::string(name.begin(), name.end());
+std::vector<TopLevelWindow> TopLevelWindows() {
+  std::vector<TopLevelWindow> all;
+  EnumWindows(CollectTopLevelWindow, reinterpret_cast<LPARAM>(&all));
+  return all;
+}
+
+std::vector<TopLevelWindow> ShownTopLevelWindows() {
+  std::vector<TopLevelWindow> shown = TopLevelWindows();
+  std::erase_if(shown, [](const TopLevelWindow& top) { return !top.visible; });
+  return shown;
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
 }
 
 std::optional<Quorvane> Quorvane::Start(const StartOptions& options) {
@@ -260,7 +244,7 @@ std::wstring Quorvane::WideText(HWND window) const {
 }
 
 std::string Quorvane::Text(app::Control control) const {
-  return Narrow(kGbk, WideText(Find(control)));
+  return win32::GbkFromWide(WideText(Find(control)));
 }
 
 bool Quorvane::Checked(app::Control control) const {
@@ -282,9 +266,7 @@ std::optional<app::Control> Quorvane::Focus() const {
   info.cbSize = sizeof info;
   if (!GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info)) return std::nullopt;
   if (!info.hwndFocus || !IsChild(main_, info.hwndFocus)) return std::nullopt;
-  const int index = GetDlgCtrlID(info.hwndFocus) - app::kFirstControlId;
-  if (index < 0 || index >= app::kControlCount) return std::nullopt;
-  return app::ControlAt(index);
+  return app::ControlFromId(GetDlgCtrlID(info.hwndFocus));
 }
 
 RECT Quorvane::RectInClient(app::Control control) const {
@@ -306,7 +288,7 @@ bool Quorvane::TopMost() const {
 }
 
 bool Quorvane::ShowsColour(app::Control control, COLORREF colour) const {
-  return Screenshot(Find(control)).Count(colour) > 0;
+  return Pixels::FromScreen(Find(control)).Count(colour) > 0;
 }
 
 std::vector<ControlState> Quorvane::Capture() const {
@@ -416,7 +398,7 @@ void Quorvane::ReplaceText(app::Control control, std::wstring_view text) const {
   } else {
     Paste(text);
   }
-  const std::string expected = Narrow(kGbk, text);
+  const std::string expected = win32::GbkFromWide(text);
   const std::string seen = WaitForText(control, expected);
   if (seen != expected) {
     throw std::runtime_error(NameOf(control) + ": pasted \"" + Abridged(expected) + "\", seen \"" +
@@ -425,7 +407,7 @@ void Quorvane::ReplaceText(app::Control control, std::wstring_view text) const {
 }
 
 std::vector<HWND> Quorvane::MessageBoxes() const {
-  return TopLevelWindows(process_id_, L"#32770");
+  return ShownWindowsOf(process_id_, L"#32770");
 }
 
 HWND Quorvane::WaitForMessageBox() const {

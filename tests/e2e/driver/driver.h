@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/names.h"
 #include "app/window.h"
 
 namespace e2e {
@@ -36,7 +37,20 @@ std::string Gbk(std::wstring_view wide);
 std::string Utf8(std::wstring_view wide);
 
 // A name of the form, for failure messages.
-std::string NameOf(app::Control control);
+using app::NameOf;
+
+// A window of the desktop's top level, the process it belongs to, and whether it is visible.
+struct TopLevelWindow {
+  HWND window;
+  DWORD process_id;
+  bool visible;
+};
+// The top-level windows of every process, topmost first: the one search through the desktop's
+// windows that the driver, the soak and the start-up benchmark share.
+std::vector<TopLevelWindow> TopLevelWindows();
+// Only the visible ones.
+std::vector<TopLevelWindow> ShownTopLevelWindows();
+std::wstring ClassName(HWND window);
 
 // What another program can read of a control (the timer has no window).
 struct ControlState {

@@ -22,16 +22,18 @@ TEST_P(KeyCodes, ReportAsTheMainKeys) {
 INSTANTIATE_TEST_SUITE_P(Keypad, KeyCodes,
                          testing::Values(KeyCase{VK_NUMPAD0, '0'}, KeyCase{VK_NUMPAD1, '1'},
                                          KeyCase{VK_NUMPAD5, '5'}, KeyCase{VK_NUMPAD9, '9'},
-                                         KeyCase{VK_SUBTRACT, 189}, KeyCase{VK_DECIMAL, 190},
-                                         KeyCase{VK_DIVIDE, 191}));
+                                         KeyCase{VK_SUBTRACT, VK_OEM_MINUS},
+                                         KeyCase{VK_DECIMAL, VK_OEM_PERIOD},
+                                         KeyCase{VK_DIVIDE, VK_OEM_2}));
 
 INSTANTIATE_TEST_SUITE_P(Unchanged, KeyCodes,
-                         testing::Values(KeyCase{VK_RETURN, 13}, KeyCase{'0', '0'},
+                         testing::Values(KeyCase{VK_RETURN, VK_RETURN}, KeyCase{'0', '0'},
                                          KeyCase{'9', '9'}, KeyCase{'A', 'A'},
-                                         KeyCase{VK_OEM_MINUS, 189}, KeyCase{VK_OEM_PERIOD, 190},
+                                         KeyCase{VK_OEM_MINUS, VK_OEM_MINUS},
+                                         KeyCase{VK_OEM_PERIOD, VK_OEM_PERIOD},
                                          KeyCase{VK_MULTIPLY, VK_MULTIPLY}, KeyCase{VK_ADD, VK_ADD},
-                                         KeyCase{VK_ESCAPE, 27}, KeyCase{VK_F4, VK_F4},
-                                         KeyCase{VK_BACK, 8},
+                                         KeyCase{VK_ESCAPE, VK_ESCAPE}, KeyCase{VK_F4, VK_F4},
+                                         KeyCase{VK_BACK, VK_BACK},
                                          // With Num Lock off the keypad sends its second meanings.
                                          KeyCase{VK_END, VK_END}, KeyCase{VK_DELETE, VK_DELETE}));
 

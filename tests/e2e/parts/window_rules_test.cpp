@@ -1,6 +1,6 @@
 // The window's own arithmetic and the text boundary: the centred place with its halves rounded
-// toward zero, the one-line height rule, GBK through code page 936 whatever the ANSI code page,
-// and the form as the program finds it.
+// toward zero, the one-line height rule, and GBK through code page 936 whatever the ANSI code
+// page.
 #include <gtest/gtest.h>
 
 #include "app/win32/text.h"
@@ -69,10 +69,6 @@ TEST(Gbk, WhatGbkCannotHoldBecomesAQuestionMark) {
   const std::string emoji = GbkFromWide(L"\U0001F600");
   EXPECT_FALSE(emoji.empty());
   EXPECT_EQ(emoji.find_first_not_of('?'), std::string::npos) << emoji;
-}
-
-TEST(Form, IsFitToBuildTheWindow) {
-  EXPECT_EQ(FormProblem(), L"");
 }
 
 }  // namespace

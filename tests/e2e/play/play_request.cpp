@@ -15,7 +15,7 @@
 
 #include "app/form.h"
 #include "tests/e2e/driver/driver.h"
-#include "tests/e2e/driver/screen.h"
+#include "tests/e2e/driver/pixels.h"
 
 namespace e2e {
 namespace {
@@ -49,7 +49,7 @@ void ReadBack(const Quorvane& app, app::Control control, std::string_view what,
 bool SaveBitmap(HWND window, const std::wstring& path) {
   RECT rect{};
   GetWindowRect(window, &rect);
-  const Screenshot shot(window);
+  const Pixels shot = Pixels::FromScreen(window);
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   const int row = (width * 3 + 3) / 4 * 4;

@@ -11,15 +11,14 @@
 
 #include "app/form.h"
 #include "tests/e2e/driver/driver.h"
-#include "tests/e2e/skin/pixels.h"
+#include "tests/e2e/driver/pixels.h"
+#include "tests/e2e/skin/shown_window.h"
 
 namespace skin_test {
 namespace {
 
 using enum app::Control;
 using e2e::Quorvane;
-
-constexpr COLORREF kBlueGrey = RGB(123, 158, 189);
 
 std::wstring quorvane_exe;
 

@@ -9,9 +9,11 @@
 
 #include "app/win32/desktop.h"
 #include "app/win32/skin/palette.h"
-#include "tests/e2e/skin/pixels.h"
+#include "tests/e2e/driver/pixels.h"
 
 namespace skin_test {
+
+using e2e::Pixels;
 
 // The frame colour the counter's skin is known by.
 inline constexpr COLORREF kBlueGrey = RGB(123, 158, 189);

@@ -80,7 +80,7 @@ TEST_F(RunningWindow, EnterInTheSheetCountIsNotTypedIntoIt) {
   CloseNormally();
 }
 
-constexpr COLORREF kBlue = 0xFF0000;
+using app::kBlue;
 
 TEST_F(RunningWindow, TheFeeSwitchWritesItsTextsColoursAndFocus) {
   app().ReplaceText(编辑框7, L"8");

@@ -1,7 +1,7 @@
 // What the window looks like, read from the screen: the form's text and background colours, and
 // a transparent label whose text changes leaves nothing of the old text behind.
 #include "app/form.h"
-#include "tests/e2e/driver/screen.h"
+#include "tests/e2e/driver/pixels.h"
 #include "tests/e2e/window/running_window.h"
 
 namespace e2e {
@@ -22,7 +22,7 @@ class FormColours : public RunningWindow, public testing::WithParamInterface<Col
 TEST_P(FormColours, ShowOnTheScreen) {
   const ColourCase& colour = GetParam();
   HWND window = app().Find(colour.control);
-  EXPECT_TRUE(WaitUntil([&] { return Screenshot(window).Count(colour.colour) > 0; }))
+  EXPECT_TRUE(WaitUntil([&] { return Pixels::FromScreen(window).Count(colour.colour) > 0; }))
       << NameOf(colour.control) << ": no pixel shows its " << colour.what;
   CloseNormally();
 }
@@ -49,7 +49,7 @@ TEST_F(RunningWindow, TheGrandTotalIsTheOnlyYellowBox) {
     HWND box = app().Find(form.control);
     COLORREF inside = 0;
     EXPECT_TRUE(WaitUntil([&] {
-      inside = Screenshot(box).At(4, 4);
+      inside = Pixels::FromScreen(box).At(4, 4);
       return inside == expected;
     })) << NameOf(form.control)
         << ": expected 0x" << std::hex << expected << ", seen 0x" << inside;
@@ -61,7 +61,7 @@ TEST_F(RunningWindow, ATransparentLabelLeavesNothingOfItsOldText) {
   HWND label = app().Find(透明标签1);
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   ASSERT_TRUE(WaitUntil([&] {
-    const Screenshot shot(label);
+    const Pixels shot = Pixels::FromScreen(label);
     return shot.Count(face) < shot.Size();
   })) << "no text to begin with";
   DWORD_PTR done = 0;
@@ -69,11 +69,11 @@ TEST_F(RunningWindow, ATransparentLabelLeavesNothingOfItsOldText) {
                       kPatienceMs, &done);
   int face_pixels = 0;
   EXPECT_TRUE(WaitUntil([&] {
-    const Screenshot shot(label);
+    const Pixels shot = Pixels::FromScreen(label);
     face_pixels = shot.Count(face);
     return face_pixels == shot.Size();
   })) << "after the text was emptied, "
-      << Screenshot(label).Size() - face_pixels << " pixels are not the background";
+      << Pixels::FromScreen(label).Size() - face_pixels << " pixels are not the background";
   CloseNormally();
 }
 

@@ -68,9 +68,8 @@ TEST_F(RunningWindow, EveryControlSitsWhereTheFormPutsIt) {
 std::vector<std::string> StackedChildren(HWND parent) {
   std::vector<std::string> names;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    const int index = GetDlgCtrlID(child) - app::kFirstControlId;
-    names.push_back(index >= 0 && index < app::kControlCount ? NameOf(app::ControlAt(index))
-                                                             : "a window not on the form");
+    const auto control = app::ControlFromId(GetDlgCtrlID(child));
+    names.push_back(control ? NameOf(*control) : "a window not on the form");
   }
   return names;
 }

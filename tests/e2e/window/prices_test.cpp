@@ -13,7 +13,7 @@ namespace {
 
 using enum app::Control;
 
-constexpr COLORREF kRed = 0x0000FF;
+using app::kRed;
 
 struct PriceCase {
   const char* name;

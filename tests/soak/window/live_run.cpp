@@ -5,7 +5,7 @@
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
 #include "app/form.h"
-#include "app/sim/names.h"
+#include "app/names.h"
 
 namespace soak {
 namespace {
@@ -89,7 +89,7 @@ std::optional<Failure> LiveRun::Play(const Action& action) {
   const std::string fee = window_.Text(编辑框7);
   const Before before{
       window_.Boxes(), window_.Focus(), window_.Text(编辑框2),
-      window_.Checked(选择框7) && pricing::IsBelowFloor(pricing::ParseAmount(fee), 3, 1e-7)};
+      window_.Checked(选择框7) && amounts::IsBelowFloor(amounts::ParseAmount(fee), 3, 1e-7)};
   const bool sent = Send(action, before);
   if (!window_.Settle()) {
     return Fail(Broke("the program never hangs", "it stopped repainting after the action"));
@@ -266,10 +266,10 @@ Verdict LiveRun::CheckAfter(const Action& action, const Before& before, bool sen
   if (!window_.Running()) {
     // A window on its way out is hidden first; the process ends soon after.
     const std::optional<int> code = window_.App().WaitForExit();
-    if (sent && close_request && pricing::IsEmptyText(before.notes) && code == 0) {
+    if (sent && close_request && amounts::IsEmptyText(before.notes) && code == 0) {
       return std::nullopt;
     }
-    if (!pricing::IsEmptyText(before.notes)) {
+    if (!amounts::IsEmptyText(before.notes)) {
       return Broke("the window never closes while the notes hold text",
                    "it closed with the notes " + Quote(before.notes));
     }
@@ -308,7 +308,7 @@ Verdict LiveRun::CheckCloseRequest(const Action& action, const Before& before,
                                    const std::vector<OpenBox>& boxes) {
   const bool close_request = action.what == Do::CloseButton || action.what == Do::AltF4;
   if (!close_request || before.boxes.size() > 0) return std::nullopt;
-  if (pricing::IsEmptyText(before.notes)) {
+  if (amounts::IsEmptyText(before.notes)) {
     return Broke("a close request that meets empty notes closes the window",
                  "the window stayed open");
   }

@@ -15,44 +15,15 @@ using app::Control;
 constexpr POINT kBackground{2, 200};
 constexpr DWORD kProgramEndPatienceMs = 5000;
 
-struct TopLevel {
-  DWORD skip_a;
-  DWORD skip_b;
-  std::vector<HWND> found;
-};
-
-// The visible top-level windows of every process but two.
-BOOL CALLBACK CollectOthers(HWND window, LPARAM data) {
-  auto& search = *reinterpret_cast<TopLevel*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search.skip_a && owner != search.skip_b && IsWindowVisible(window)) {
-    search.found.push_back(window);
-  }
-  return TRUE;
-}
-
+// The visible top-level windows of every process but the program's and the soak's own.
 std::vector<HWND> OtherWindows(DWORD program) {
-  TopLevel search{program, GetCurrentProcessId(), {}};
-  EnumWindows(CollectOthers, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-struct MenuSearch {
-  DWORD process_id;
-  bool found;
-};
-
-// A popup menu is a top-level window of the class #32768.
-BOOL CALLBACK FindMenu(HWND window, LPARAM data) {
-  auto& search = *reinterpret_cast<MenuSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  search.found =
-      owner == search.process_id && IsWindowVisible(window) && std::wstring_view(name) == L"#32768";
-  return !search.found;
+  std::vector<HWND> others;
+  for (const e2e::TopLevelWindow& shown : e2e::ShownTopLevelWindows()) {
+    if (shown.process_id != program && shown.process_id != GetCurrentProcessId()) {
+      others.push_back(shown.window);
+    }
+  }
+  return others;
 }
 
 void SendUnicode(wchar_t c) {
@@ -91,9 +62,11 @@ std::optional<int> LiveWindow::ExitCode() const {
 }
 
 bool LiveWindow::MenuOpen() const {
-  MenuSearch search{app_.ProcessId(), false};
-  EnumWindows(FindMenu, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  // A popup menu is a top-level window of the class #32768.
+  const auto shown = e2e::ShownTopLevelWindows();
+  return std::any_of(shown.begin(), shown.end(), [&](const e2e::TopLevelWindow& top) {
+    return top.process_id == app_.ProcessId() && e2e::ClassName(top.window) == L"#32768";
+  });
 }
 
 bool LiveWindow::Settle() {

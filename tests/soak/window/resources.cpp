@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "tests/e2e/driver/driver.h"
+
 namespace soak {
 namespace {
 
@@ -35,23 +37,8 @@ struct SystemHandle {
 constexpr auto kSystemHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(16);
 constexpr NTSTATUS kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004L);
 
-struct WindowCount {
-  DWORD process_id;
-  long long windows;
-};
-
 BOOL CALLBACK CountChild(HWND, LPARAM data) {
-  ++reinterpret_cast<WindowCount*>(data)->windows;
-  return TRUE;
-}
-
-BOOL CALLBACK CountTopLevel(HWND window, LPARAM data) {
-  auto& count = *reinterpret_cast<WindowCount*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != count.process_id) return TRUE;
-  ++count.windows;
-  EnumChildWindows(window, CountChild, data);
+  ++*reinterpret_cast<long long*>(data);
   return TRUE;
 }
 
@@ -109,9 +96,13 @@ long long ResourceReader::UserObjects() {
     return counted;
   }
   sources_.user_objects = "windows of the process";
-  WindowCount count{process_id_, 0};
-  EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&count));
-  return count.windows;
+  long long windows = 0;
+  for (const e2e::TopLevelWindow& top : e2e::TopLevelWindows()) {
+    if (top.process_id != process_id_) continue;
+    ++windows;
+    EnumChildWindows(top.window, CountChild, reinterpret_cast<LPARAM>(&windows));
+  }
+  return windows;
 }
 
 long long ResourceReader::Handles() {

@@ -1,4 +1,4 @@
-#include "app/sim/names.h"
+#include "app/names.h"
 
 #include <ostream>
 

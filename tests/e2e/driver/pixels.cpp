@@ -1,8 +1,8 @@
-#include "tests/e2e/skin/pixels.h"
+#include "tests/e2e/driver/pixels.h"
 
 #include <algorithm>
 
-namespace skin_test {
+namespace e2e {
 
 Pixels::Pixels(HDC source, int x, int y, int width, int height) : width_(width), height_(height) {
   BITMAPINFO info{};
@@ -67,4 +67,4 @@ Pixels Pixels::Part(const RECT& area) const {
   return part;
 }
 
-}  // namespace skin_test
+}  // namespace e2e

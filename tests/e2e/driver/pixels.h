@@ -1,12 +1,14 @@
-// The pixels of a window as 0x00BBGGRR colours, the frame included: read from the screen, or,
-// for a window of this process, from the window's own DC exactly as its painting left it.
+// The pixels of a window as 0x00BBGGRR colours, the frame included: read from the screen as a
+// person looking at the window sees them (what is on top is what counts), or, for a window of this
+// process, from the window's own DC exactly as its painting left it. The one pixel reader of the
+// end-to-end tests, the skin tests and the typical request's screenshot.
 #pragma once
 
 #include <windows.h>
 
 #include <vector>
 
-namespace skin_test {
+namespace e2e {
 
 class Pixels {
  public:
@@ -15,6 +17,7 @@ class Pixels {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Size() const { return width_ * height_; }
   COLORREF At(int x, int y) const;
   // The pixel in the middle of the left edge: where every skinned control shows its frame.
   COLORREF LeftEdge() const { return At(0, height_ / 2); }
@@ -33,4 +36,4 @@ class Pixels {
   std::vector<COLORREF> colours_;
 };
 
-}  // namespace skin_test
+}  // namespace e2e

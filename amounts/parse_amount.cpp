@@ -1,12 +1,9 @@
 #include "amounts/amount_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -16,15 +13,8 @@
 // Literals here stay ASCII: the fuzz targets build this file with clang, which cannot compile
 // narrow literals to GBK.
 
-namespace pricing {
+namespace amounts {
 namespace {
-
-// A text ends at its first zero byte, as the controls hand it over; the absent text is empty.
-std::string_view Terminated(std::string_view text) {
-  if (text.data() == nullptr) return {};
-  const void* zero = std::memchr(text.data(), 0, text.size());
-  return zero ? text.substr(0, static_cast<const char*>(zero) - text.data()) : text;
-}
 
 constexpr int kEndOfText = -1;
 // A two-byte character that folding leaves in place: it ends any number.
@@ -292,130 +282,4 @@ double ParseAmount(std::string_view text) {
   return Signed(number.negative, magnitude);
 }
 
-namespace {
-
-constexpr int kShownDigits = 13;
-
-std::string_view NotANumberText(double amount) {
-  const auto bits = std::bit_cast<std::uint64_t>(amount);
-  const bool negative = bits >> 63;
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  const std::uint64_t quiet_bit = std::uint64_t{1} << 51;
-  if (negative && fraction == quiet_bit) return "-1.#IND";  // what an invalid operation yields
-  if (fraction & quiet_bit) return negative ? "-1.#QNAN" : "1.#QNAN";
-  return negative ? "-1.#SNAN" : "1.#SNAN";
-}
-
-// The magnitude as 13 significant digits and the decimal exponent of the first: the correctly
-// rounded 17-digit decimal, rounded half away from zero at its 14th digit.
-struct ShownDigits {
-  char digits[kShownDigits];
-  int exponent;
-};
-
-ShownDigits RoundToShownDigits(double magnitude) {
-  char buffer[32];  // d.dddddddddddddddde+ddd
-  const char* end =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 16)
-          .ptr;
-  const char* exponent_text = buffer + 19;  // behind "d.dddddddddddddddde"
-  if (*exponent_text == '+') ++exponent_text;
-  ShownDigits shown{};
-  std::from_chars(exponent_text, end, shown.exponent);
-
-  char seventeen[17];
-  seventeen[0] = buffer[0];
-  std::copy_n(buffer + 2, 16, seventeen + 1);
-  std::copy_n(seventeen, kShownDigits, shown.digits);
-  if (seventeen[kShownDigits] < '5') return shown;
-  for (int i = kShownDigits - 1; i >= 0; --i) {
-    if (shown.digits[i] != '9') {
-      ++shown.digits[i];
-      return shown;
-    }
-    shown.digits[i] = '0';
-  }
-  shown.digits[0] = '1';  // the carry ran out of the first digit: 9.99...95 becomes 1 × 10^(E+1)
-  ++shown.exponent;
-  return shown;
-}
-
-void RemoveTrailingZeros(std::string& fraction_text) {
-  const auto point = fraction_text.find('.');
-  if (point == std::string::npos) return;
-  const auto last = fraction_text.find_last_not_of('0');
-  fraction_text.erase(last == point ? point : last + 1);
-}
-
-std::string ExponentForm(const ShownDigits& shown) {
-  std::string text(1, shown.digits[0]);
-  text += '.';
-  text.append(shown.digits + 1, kShownDigits - 1);
-  RemoveTrailingZeros(text);
-  char exponent[8];
-  const int magnitude = std::abs(shown.exponent);
-  exponent[0] = 'e';
-  exponent[1] = shown.exponent < 0 ? '-' : '+';
-  exponent[2] = static_cast<char>('0' + magnitude / 100);
-  exponent[3] = static_cast<char>('0' + magnitude / 10 % 10);
-  exponent[4] = static_cast<char>('0' + magnitude % 10);
-  text.append(exponent, 5);
-  return text;
-}
-
-std::string PlainForm(const ShownDigits& shown) {
-  std::string text;
-  if (shown.exponent >= 0) {
-    text.assign(shown.digits, shown.exponent + 1);
-    text += '.';
-    text.append(shown.digits + shown.exponent + 1, kShownDigits - shown.exponent - 1);
-  } else {
-    text = "0.";
-    text.append(-shown.exponent - 1, '0');
-    text.append(shown.digits, kShownDigits);
-  }
-  RemoveTrailingZeros(text);
-  return text;
-}
-
-}  // namespace
-
-std::string FormatAmount(double amount) {
-  if (amount == 0) return "0";
-  if (std::isinf(amount)) return amount > 0 ? "1.#INF" : "-1.#INF";
-  if (std::isnan(amount)) return std::string(NotANumberText(amount));
-
-  const ShownDigits shown = RoundToShownDigits(std::fabs(amount));
-  const bool exponent_form = shown.exponent < -4 || shown.exponent >= kShownDigits;
-  std::string text = exponent_form ? ExponentForm(shown) : PlainForm(shown);
-  return std::signbit(amount) ? "-" + text : text;
-}
-
-int CompareText(std::string_view a, std::string_view b) {
-  a = Terminated(a);
-  b = Terminated(b);
-  const std::size_t common = std::min(a.size(), b.size());
-  const int bytes = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common);
-  if (bytes != 0) return bytes < 0 ? -1 : 1;
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
-
-bool IsEmptyText(std::string_view text) {
-  return CompareText(text, {}) == 0;
-}
-
-std::size_t TextLength(std::string_view text) {
-  return Terminated(text).size();
-}
-
-std::string JoinTexts(std::initializer_list<std::string_view> texts) {
-  std::size_t total = 0;
-  for (std::string_view text : texts) total += TextLength(text);
-  std::string joined;
-  joined.reserve(total);
-  for (std::string_view text : texts) joined.append(Terminated(text));
-  return joined;
-}
-
-}  // namespace pricing
+}  // namespace amounts

@@ -5,9 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "app/names.h"
 #include "app/tab_cycle.h"
 
-namespace win32 {
+namespace app {
 namespace {
 
 using enum app::Control;
@@ -63,4 +64,4 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"outside backwards: the last", {}, 标签1, true, 选择框2}));
 
 }  // namespace
-}  // namespace win32
+}  // namespace app
