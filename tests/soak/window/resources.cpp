@@ -65,11 +65,23 @@ ResourceReader::~ResourceReader() {
   if (process_) CloseHandle(process_);
 }
 
-Resources ResourceReader::Read() {
-  return Resources{GdiObjects(), UserObjects(), Handles(), PrivateBytes()};
+std::optional<Resources> ResourceReader::Read() {
+  failure_.clear();
+  const auto gdi = GdiObjects();
+  const auto user = UserObjects();
+  const auto handles = Handles();
+  const auto bytes = PrivateBytes();
+  if (!gdi || !user || !handles || !bytes) return std::nullopt;
+  return Resources{*gdi, *user, *handles, *bytes};
 }
 
-long long ResourceReader::GdiObjects() {
+std::nullopt_t ResourceReader::Fail(const std::string& why) {
+  if (!failure_.empty()) failure_ += "; ";
+  failure_ += why + " (error " + std::to_string(GetLastError()) + ")";
+  return std::nullopt;
+}
+
+std::optional<long long> ResourceReader::GdiObjects() {
   SetLastError(ERROR_SUCCESS);
   const DWORD counted = GetGuiResources(process_, GR_GDIOBJECTS);
   if (counted != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) {
@@ -81,7 +93,7 @@ long long ResourceReader::GdiObjects() {
   ULONG length = 0;
   if (NtQueryInformationProcess(process_, ProcessBasicInformation, &basic, sizeof basic, &length) !=
       0) {
-    return -1;
+    return Fail("GDI objects: the process's PEB cannot be found");
   }
   void* table = nullptr;
   SIZE_T read = 0;
@@ -89,19 +101,19 @@ long long ResourceReader::GdiObjects() {
                          reinterpret_cast<char*>(basic.PebBaseAddress) + kPebGdiTableOffset, &table,
                          sizeof table, &read) ||
       !table) {
-    return -1;
+    return Fail("GDI objects: the PEB names no GDI handle table");
   }
   std::vector<GdiHandleEntry> entries(kGdiHandleCount);
   if (!ReadProcessMemory(process_, table, entries.data(), entries.size() * sizeof entries[0],
                          &read)) {
-    return -1;
+    return Fail("GDI objects: the GDI handle table cannot be read");
   }
   long long live = 0;
   for (const GdiHandleEntry& entry : entries) live += entry.type != 0;
   return live;
 }
 
-long long ResourceReader::UserObjects() {
+std::optional<long long> ResourceReader::UserObjects() {
   SetLastError(ERROR_SUCCESS);
   const DWORD counted = GetGuiResources(process_, GR_USEROBJECTS);
   if (counted != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) {
@@ -110,11 +122,15 @@ long long ResourceReader::UserObjects() {
   }
   sources_.user_objects = "windows of the process";
   WindowCount count{process_id_, 0};
-  EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&count));
+  if (!EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&count))) {
+    return Fail("USER objects: the windows cannot be listed");
+  }
+  // The process shows its window all along: no window at all is a failed count, not zero.
+  if (count.windows == 0) return Fail("USER objects: no window of the process found");
   return count.windows;
 }
 
-long long ResourceReader::Handles() {
+std::optional<long long> ResourceReader::Handles() {
   DWORD counted = 0;
   if (GetProcessHandleCount(process_, &counted) && counted != 0) {
     sources_.handles = "GetProcessHandleCount";
@@ -129,27 +145,51 @@ long long ResourceReader::Handles() {
          kInfoLengthMismatch) {
     buffer.resize(buffer.size() * 2);
   }
-  if (status != 0) return -1;
+  if (status != 0) {
+    return Fail("handles: the system handle list cannot be read, status " + std::to_string(status));
+  }
   const ULONG entries = *reinterpret_cast<const ULONG*>(buffer.data());
   const auto* handles = reinterpret_cast<const SystemHandle*>(buffer.data() + sizeof(void*));
   long long mine = 0;
   for (ULONG i = 0; i < entries; ++i) mine += handles[i].process_id == process_id_;
+  // A running process holds at least its own threads and files: none is a failed count.
+  if (mine == 0) return Fail("handles: no entry of the process in the system handle list");
   return mine;
 }
 
-long long ResourceReader::PrivateBytes() {
+std::optional<long long> ResourceReader::PrivateBytes() {
   PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof counters;
   if (!GetProcessMemoryInfo(process_, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                             sizeof counters)) {
-    return -1;
+    return Fail("private bytes: the memory counters cannot be read");
   }
   if (counters.PrivateUsage != 0) {
     sources_.private_bytes = "PrivateUsage";
     return static_cast<long long>(counters.PrivateUsage);
   }
   sources_.private_bytes = "PagefileUsage (anonymous resident memory)";
+  if (counters.PagefileUsage == 0) return Fail("private bytes: neither counter is filled");
   return static_cast<long long>(counters.PagefileUsage);
+}
+
+std::string GdiReaderProblem() {
+  constexpr int kMade = 7;
+  ResourceReader reader(GetCurrentProcessId());
+  const auto before = reader.Read();
+  if (!before) return "no reading: " + reader.Failure();
+  std::vector<HBRUSH> brushes;
+  for (int i = 0; i < kMade; ++i) brushes.push_back(CreateSolidBrush(RGB(i, 0, 0)));
+  const auto made = reader.Read();
+  for (HBRUSH brush : brushes) DeleteObject(brush);
+  const auto after = reader.Read();
+  if (!made || !after) return "no reading: " + reader.Failure();
+  if (made->gdi_objects == before->gdi_objects + kMade && after->gdi_objects == before->gdi_objects)
+    return {};
+  return "read " + std::to_string(before->gdi_objects) + ", then " +
+         std::to_string(made->gdi_objects) + " with " + std::to_string(kMade) +
+         " brushes made, then " + std::to_string(after->gdi_objects) + " with them deleted (from " +
+         reader.Sources().gdi_objects + ")";
 }
 
 }  // namespace soak
