@@ -20,6 +20,15 @@ using enum app::Control;
 using sim::Desktop;
 using sim::Key;
 
+// Virtual-key codes the rows below expect, by their Windows names; digits and letters report
+// their own character codes ('0' is 48, 'A' is 65).
+constexpr int kVkOemPlus = 187;    // VK_OEM_PLUS, "=" and with Shift "+"
+constexpr int kVkOemMinus = 189;   // VK_OEM_MINUS
+constexpr int kVkOemPeriod = 190;  // VK_OEM_PERIOD
+constexpr int kVkOemSlash = 191;   // VK_OEM_2, "/"
+constexpr int kNoShift = 0;
+constexpr int kShift = app::kShiftShift;
+
 app::Handler NoHandlers(std::optional<Control>, Event) {
   return nullptr;
 }
@@ -108,18 +117,33 @@ TEST_P(DesktopTyping, EachKeyRaisesKeyDownWithItsCodeBeforeTheBoxTakesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, DesktopTyping,
     testing::Values(
-        TypingCase{"digits", "100", {{49, 0}, {48, 0}, {48, 0}}, "100"},
-        TypingCase{"point_and_minus", "-0.5", {{189, 0}, {48, 0}, {190, 0}, {53, 0}}, "-0.5"},
-        TypingCase{"letters_with_shift", "aA", {{65, 0}, {65, 2}}, "aA"},
-        TypingCase{"plus_is_shifted_equals", "+", {{187, 2}}, "+"},
-        TypingCase{"space", "1 2", {{49, 0}, {32, 0}, {50, 0}}, "1 2"},
+        TypingCase{"digits", "100", {{'1', kNoShift}, {'0', kNoShift}, {'0', kNoShift}}, "100"},
+        TypingCase{
+            "point_and_minus",
+            "-0.5",
+            {{kVkOemMinus, kNoShift}, {'0', kNoShift}, {kVkOemPeriod, kNoShift}, {'5', kNoShift}},
+            "-0.5"},
+        TypingCase{"letters_with_shift", "aA", {{'A', kNoShift}, {'A', kShift}}, "aA"},
+        TypingCase{"plus_is_shifted_equals", "+", {{kVkOemPlus, kShift}}, "+"},
+        TypingCase{
+            "space", "1 2", {{'1', kNoShift}, {sim::kVkSpace, kNoShift}, {'2', kNoShift}}, "1 2"},
         // Full-width digits come from the input method, one character each.
-        TypingCase{"full_width", "\xA3\xB1\xA3\xB2", {{229, 0}, {229, 0}}, "\xA3\xB1\xA3\xB2"},
+        TypingCase{"full_width",
+                   "\xA3\xB1\xA3\xB2",
+                   {{sim::kVkProcessKey, kNoShift}, {sim::kVkProcessKey, kNoShift}},
+                   "\xA3\xB1\xA3\xB2"},
         // A one-line box ignores Enter but still reports the key.
-        TypingCase{"enter_in_one_line_box", "1\r\n2", {{49, 0}, {13, 0}, {50, 0}}, "12"},
+        TypingCase{"enter_in_one_line_box",
+                   "1\r\n2",
+                   {{'1', kNoShift}, {sim::kVkEnter, kNoShift}, {'2', kNoShift}},
+                   "12"},
         TypingCase{"backspace_takes_a_whole_character",
                    "12\xD5\xC5\b\b",
-                   {{49, 0}, {50, 0}, {229, 0}, {8, 0}, {8, 0}},
+                   {{'1', kNoShift},
+                    {'2', kNoShift},
+                    {sim::kVkProcessKey, kNoShift},
+                    {sim::kVkBackspace, kNoShift},
+                    {sim::kVkBackspace, kNoShift}},
                    "1"}),
     [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
@@ -132,7 +156,8 @@ TEST(DesktopKeyboard, KeypadKeysReportTheMainKeysCodes) {
   for (std::size_t i = from; i < desktop.Events().size(); ++i) {
     codes.push_back(desktop.Events()[i].args.key_code);
   }
-  EXPECT_EQ(codes, (std::vector<int>{49, 57, 190, 189, 191, 13}));
+  EXPECT_EQ(codes,
+            (std::vector<int>{'1', '9', kVkOemPeriod, kVkOemMinus, kVkOemSlash, sim::kVkEnter}));
   EXPECT_EQ(desktop.Text(编辑框11), "19.-/");
   EXPECT_THROW(desktop.TypeOnKeypad("*"), std::invalid_argument);
 }
@@ -282,69 +307,106 @@ TEST_P(DesktopMouse, PressesRaiseTheirEventsDragOrMoveTheFocus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, DesktopMouse,
-    testing::Values(
-        MouseCase{"label_drags", 标签8, false, false, {}, 1, 编辑框13},
-        MouseCase{"group_box_drags", 分组框1, false, false, {}, 1, 编辑框13},
-        MouseCase{"label_double_click_drags_twice", 标签1, false, true, {}, 2, 编辑框13},
-        MouseCase{"label_right_press",
-                  标签8,
-                  true,
-                  false,
-                  {{标签8, Event::RightButtonDown}},
-                  0,
-                  编辑框13},
-        MouseCase{"label_right_double_click",
-                  标签8,
-                  true,
-                  true,
-                  {{标签8, Event::RightButtonDown}},
-                  0,
-                  编辑框13},
-        MouseCase{"group_box_right_press", 分组框2, true, false, {}, 0, 编辑框13},
-        MouseCase{"transparent_label",
-                  透明标签3,
-                  false,
-                  false,
-                  {{透明标签3, Event::LeftButtonDown}},
-                  0,
-                  编辑框13},
-        MouseCase{"transparent_label_double_click",
-                  透明标签4,
-                  false,
-                  true,
-                  {{透明标签4, Event::LeftButtonDown}},
-                  0,
-                  编辑框13},
-        MouseCase{"edit_box_takes_the_focus",
-                  编辑框5,
-                  false,
-                  false,
-                  {{编辑框5, Event::LeftButtonDown}},
-                  0,
-                  编辑框5},
-        MouseCase{"edit_box_double_click",
-                  编辑框7,
-                  false,
-                  true,
-                  {{编辑框7, Event::LeftButtonDown}},
-                  0,
-                  编辑框7},
-        MouseCase{"button",
-                  按钮2,
-                  false,
-                  false,
-                  {{按钮2, Event::LeftButtonDown}, {按钮2, Event::Click}},
-                  0,
-                  按钮2},
-        MouseCase{"button_double_click",
-                  按钮6,
-                  false,
-                  true,
-                  {{按钮6, Event::LeftButtonDown}, {按钮6, Event::Click}, {按钮6, Event::Click}},
-                  0,
-                  按钮6},
-        MouseCase{"hidden_box", 定位编辑框1, false, false, {}, 0, 编辑框13},
-        MouseCase{"timer", 时钟1, false, false, {}, 0, 编辑框13}),
+    testing::Values(MouseCase{.name = "label_drags",
+                              .control = 标签8,
+                              .right = false,
+                              .twice = false,
+                              .raised = {},
+                              .drags = 1,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "group_box_drags",
+                              .control = 分组框1,
+                              .right = false,
+                              .twice = false,
+                              .raised = {},
+                              .drags = 1,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "label_double_click_drags_twice",
+                              .control = 标签1,
+                              .right = false,
+                              .twice = true,
+                              .raised = {},
+                              .drags = 2,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "label_right_press",
+                              .control = 标签8,
+                              .right = true,
+                              .twice = false,
+                              .raised = {{标签8, Event::RightButtonDown}},
+                              .drags = 0,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "label_right_double_click",
+                              .control = 标签8,
+                              .right = true,
+                              .twice = true,
+                              .raised = {{标签8, Event::RightButtonDown}},
+                              .drags = 0,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "group_box_right_press",
+                              .control = 分组框2,
+                              .right = true,
+                              .twice = false,
+                              .raised = {},
+                              .drags = 0,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "transparent_label",
+                              .control = 透明标签3,
+                              .right = false,
+                              .twice = false,
+                              .raised = {{透明标签3, Event::LeftButtonDown}},
+                              .drags = 0,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "transparent_label_double_click",
+                              .control = 透明标签4,
+                              .right = false,
+                              .twice = true,
+                              .raised = {{透明标签4, Event::LeftButtonDown}},
+                              .drags = 0,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "edit_box_takes_the_focus",
+                              .control = 编辑框5,
+                              .right = false,
+                              .twice = false,
+                              .raised = {{编辑框5, Event::LeftButtonDown}},
+                              .drags = 0,
+                              .focus = 编辑框5},
+                    MouseCase{.name = "edit_box_double_click",
+                              .control = 编辑框7,
+                              .right = false,
+                              .twice = true,
+                              .raised = {{编辑框7, Event::LeftButtonDown}},
+                              .drags = 0,
+                              .focus = 编辑框7},
+                    MouseCase{.name = "button",
+                              .control = 按钮2,
+                              .right = false,
+                              .twice = false,
+                              .raised = {{按钮2, Event::LeftButtonDown}, {按钮2, Event::Click}},
+                              .drags = 0,
+                              .focus = 按钮2},
+                    MouseCase{.name = "button_double_click",
+                              .control = 按钮6,
+                              .right = false,
+                              .twice = true,
+                              .raised = {{按钮6, Event::LeftButtonDown},
+                                         {按钮6, Event::Click},
+                                         {按钮6, Event::Click}},
+                              .drags = 0,
+                              .focus = 按钮6},
+                    MouseCase{.name = "hidden_box",
+                              .control = 定位编辑框1,
+                              .right = false,
+                              .twice = false,
+                              .raised = {},
+                              .drags = 0,
+                              .focus = 编辑框13},
+                    MouseCase{.name = "timer",
+                              .control = 时钟1,
+                              .right = false,
+                              .twice = false,
+                              .raised = {},
+                              .drags = 0,
+                              .focus = 编辑框13}),
     [](const testing::TestParamInfo<MouseCase>& info) { return info.param.name; });
 
 Result Swallow(app::Window&, const app::EventArgs&) {
@@ -395,18 +457,36 @@ TEST_P(DesktopTab, MovesAlongTheFixedSequence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cycle, DesktopTab,
-    testing::Values(TabCase{定位编辑框1, false, true, 编辑框13},
-                    TabCase{定位编辑框1, true, true, 按钮6},
-                    TabCase{选择框2, false, true, 编辑框5},  // wraps forward
-                    TabCase{编辑框5, true, true, 选择框2},   // wraps backward
-                    TabCase{编辑框2, false, true, 按钮1},
-                    TabCase{编辑框5, false, true, 编辑框3},  // skips the disabled price box
-                    TabCase{编辑框5, false, false, 编辑框6}, TabCase{编辑框3, true, true, 编辑框5},
-                    TabCase{编辑框6, false, true, 编辑框3},  // a left-out control keeps its place
-                    TabCase{标签8, false, true, 编辑框5},    // outside the sequence
-                    TabCase{标签8, true, true, 选择框2},
-                    TabCase{std::nullopt, false, true, 编辑框5},
-                    TabCase{std::nullopt, true, true, 选择框2}));
+    testing::Values(
+        TabCase{.from = 定位编辑框1, .backward = false, .price_box_disabled = true, .to = 编辑框13},
+        TabCase{.from = 定位编辑框1, .backward = true, .price_box_disabled = true, .to = 按钮6},
+        TabCase{.from = 选择框2,
+                .backward = false,
+                .price_box_disabled = true,
+                .to = 编辑框5},  // wraps forward
+        TabCase{.from = 编辑框5,
+                .backward = true,
+                .price_box_disabled = true,
+                .to = 选择框2},  // wraps backward
+        TabCase{.from = 编辑框2, .backward = false, .price_box_disabled = true, .to = 按钮1},
+        TabCase{.from = 编辑框5,
+                .backward = false,
+                .price_box_disabled = true,
+                .to = 编辑框3},  // skips the disabled price box
+        TabCase{.from = 编辑框5, .backward = false, .price_box_disabled = false, .to = 编辑框6},
+        TabCase{.from = 编辑框3, .backward = true, .price_box_disabled = true, .to = 编辑框5},
+        TabCase{.from = 编辑框6,
+                .backward = false,
+                .price_box_disabled = true,
+                .to = 编辑框3},  // a left-out control keeps its place
+        TabCase{.from = 标签8,
+                .backward = false,
+                .price_box_disabled = true,
+                .to = 编辑框5},  // outside the sequence
+        TabCase{.from = 标签8, .backward = true, .price_box_disabled = true, .to = 选择框2},
+        TabCase{.from = std::nullopt, .backward = false, .price_box_disabled = true, .to = 编辑框5},
+        TabCase{
+            .from = std::nullopt, .backward = true, .price_box_disabled = true, .to = 选择框2}));
 
 TEST(DesktopTabCycle, VisitsEveryVisibleEnabledStopOnceAndComesBack) {
   Desktop desktop = Started();
