@@ -176,20 +176,15 @@ std::optional<long long> ResourceReader::PrivateBytes() {
 std::string GdiReaderProblem() {
   constexpr int kMade = 7;
   ResourceReader reader(GetCurrentProcessId());
-  const auto before = reader.Read();
-  if (!before) return "no reading: " + reader.Failure();
+  const auto before = reader.GdiObjects();
   std::vector<HBRUSH> brushes;
   for (int i = 0; i < kMade; ++i) brushes.push_back(CreateSolidBrush(RGB(i, 0, 0)));
-  const auto made = reader.Read();
+  const auto made = reader.GdiObjects();
   for (HBRUSH brush : brushes) DeleteObject(brush);
-  const auto after = reader.Read();
-  if (!made || !after) return "no reading: " + reader.Failure();
-  if (made->gdi_objects == before->gdi_objects + kMade && after->gdi_objects == before->gdi_objects)
-    return {};
-  return "read " + std::to_string(before->gdi_objects) + ", then " +
-         std::to_string(made->gdi_objects) + " with " + std::to_string(kMade) +
-         " brushes made, then " + std::to_string(after->gdi_objects) + " with them deleted (from " +
-         reader.Sources().gdi_objects + ")";
+  const auto after = reader.GdiObjects();
+  if (!before || !made || !after) return "no reading: " + reader.Failure();
+  if (*made == *before + kMade && *after == *before) return {};
+  return "read " + std::to_string(*before) + ", then " + std::to_string(*made) + " with " +
+         std::to_string(kMade) + " brushes made, then " + std::to_string(*after) +
+         " with them deleted (from " + reader.Sources().gdi_objects + ")";
 }
-
-}  // namespace soak

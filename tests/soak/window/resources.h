@@ -47,9 +47,10 @@ class ResourceReader {
   const std::string& Failure() const { return failure_; }
   // How the last reading got each figure.
   const ResourceSources& Sources() const { return sources_; }
+  // The GDI objects alone, as Read() gets them.
+  std::optional<long long> GdiObjects();
 
  private:
-  std::optional<long long> GdiObjects();
   std::optional<long long> UserObjects();
   std::optional<long long> Handles();
   std::optional<long long> PrivateBytes();
