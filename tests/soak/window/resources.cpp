@@ -188,3 +188,5 @@ std::string GdiReaderProblem() {
          std::to_string(kMade) + " brushes made, then " + std::to_string(*after) +
          " with them deleted (from " + reader.Sources().gdi_objects + ")";
 }
+
+}  // namespace soak
