@@ -117,26 +117,28 @@ TEST(Calculator, TheButtonStartsTheSystemsCalcExeNotTheWorkingFolders) {
 
 const fs::path kClientFolder = fs::path(L"C:\\00客户打印保存目录");
 
+struct FolderSearch {
+  DWORD quorvane;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectFolderWindow(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<FolderSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t title[512] = L"";
+  GetWindowTextW(window, title, 512);
+  if (owner != search.quorvane && IsWindowVisible(window) &&
+      std::wstring_view(title).find(L"00客户打印保存目录") != std::wstring_view::npos) {
+    search.found.push_back(window);
+  }
+  return TRUE;
+}
+
 // Top-level windows of other programs whose title names the client print folder.
 std::vector<HWND> FolderWindows(DWORD quorvane) {
-  struct Search {
-    DWORD quorvane;
-    std::vector<HWND> found;
-  } search{quorvane, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t title[512] = L"";
-        GetWindowTextW(window, title, 512);
-        if (owner != search.quorvane && IsWindowVisible(window) &&
-            std::wstring_view(title).find(L"00客户打印保存目录") != std::wstring_view::npos) {
-          search.found.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  FolderSearch search{quorvane, {}};
+  EnumWindows(CollectFolderWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
