@@ -3,6 +3,7 @@
 #include <psapi.h>
 #include <winternl.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace soak {
@@ -22,6 +23,21 @@ static_assert(sizeof(GdiHandleEntry) == 24);
 constexpr std::size_t kGdiHandleCount = 0x10000;
 // Where the PEB keeps the table's address.
 constexpr std::size_t kPebGdiTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
+
+// A 32-bit process under WoW64 has two PEBs: its own names no GDI table, the 64-bit one a page
+// before it does, in the low 4 GB where 32-bit code can read the table.
+void* TableOfTheWidePeb(HANDLE process, const char* peb) {
+  constexpr std::size_t kWidePebBefore = 0x1000;
+  constexpr std::size_t kWidePebGdiTableOffset = 0xF8;
+  unsigned long long table = 0;
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(process, peb - kWidePebBefore + kWidePebGdiTableOffset, &table,
+                         sizeof table, &read) ||
+      table > 0xFFFFFFFFULL) {
+    return nullptr;
+  }
+  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(table));
+}
 
 // One entry of the system handle list (SystemHandleInformation).
 struct SystemHandle {
@@ -95,12 +111,12 @@ std::optional<long long> ResourceReader::GdiObjects() {
       0) {
     return Fail("GDI objects: the process's PEB cannot be found");
   }
+  const char* peb = reinterpret_cast<const char*>(basic.PebBaseAddress);
   void* table = nullptr;
   SIZE_T read = 0;
-  if (!ReadProcessMemory(process_,
-                         reinterpret_cast<char*>(basic.PebBaseAddress) + kPebGdiTableOffset, &table,
-                         sizeof table, &read) ||
-      !table) {
+  ReadProcessMemory(process_, peb + kPebGdiTableOffset, &table, sizeof table, &read);
+  if (!table && sizeof(void*) == 4) table = TableOfTheWidePeb(process_, peb);
+  if (!table) {
     return Fail("GDI objects: the PEB names no GDI handle table");
   }
   std::vector<GdiHandleEntry> entries(kGdiHandleCount);

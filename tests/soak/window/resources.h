@@ -5,7 +5,8 @@
 // some of them unanswered for another process (GetGuiResources is a stub that fails with
 // ERROR_CALL_NOT_IMPLEMENTED; the handle count and PrivateUsage read 0), so each quantity falls
 // back to another count of the same thing, and the reader says which one it used:
-//   GDI objects   the live entries of the process's GDI handle table (the table its PEB points to)
+//   GDI objects   the live entries of the process's GDI handle table (the table its PEB points to;
+//                 for a 32-bit process, the one its 64-bit PEB points to)
 //   USER objects  the process's windows, top-level and child
 //   handles       the process's entries in the system handle list (NtQuerySystemInformation)
 //   private bytes PagefileUsage, which Wine fills with the process's anonymous resident memory
