@@ -147,9 +147,47 @@ bool IsPlainAscii(std::string_view text) {
   return true;
 }
 
+// The significant digits of the number at the start of a plain ASCII text, without the zeros
+// before the first and after the last nonzero digit.
+int SignificantDigits(std::string_view text) {
+  std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
+  if (at == std::string_view::npos) return 0;
+  if (text[at] == '+' || text[at] == '-') ++at;
+  std::string digits;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    if (text[at] == '.' && !point) {
+      point = true;
+    } else if (IsDigit(text[at])) {
+      digits += text[at];
+    } else {
+      break;
+    }
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
+
+// Whether the number strtold reads lies within a few units of the 64-bit significand of the
+// midpoint between two neighbouring doubles: closer than the reading's own precision tells apart.
+bool NearMidpoint(const std::string& text, double a, double b) {
+  const auto beyond_largest = [](double value) {
+    return std::isinf(value)
+               ? std::copysign(std::ldexp(1.0L, 1024), static_cast<long double>(value))
+               : static_cast<long double>(value);
+  };
+  const long double midpoint = (beyond_largest(a) + beyond_largest(b)) / 2;
+  const long double exact = std::strtold(text.c_str(), nullptr);
+  const long double unit = std::fabs(std::nextafter(midpoint, 0.0L) - midpoint);
+  return std::fabs(exact - midpoint) <= 4 * unit;
+}
+
 // On texts made only of white space, digits, signs, points and exponent letters the counter
-// reads what strtod reads (with d and D as e), up to one step between neighbouring doubles where
-// a number lies extremely close to a midpoint or has more digits than a double tells apart.
+// reads what strtod reads (with d and D as e). It may land one step between neighbouring doubles
+// away only where a number has more digits than a double tells apart (over 17) or lies
+// extremely close to the midpoint between two doubles; a one-step misread anywhere else is the
+// very fault of a reading rounded twice.
 void CheckAgainstStrtod(std::string_view text, double parsed) {
   if (text.size() > 64 || !IsPlainAscii(text)) return;
   std::string for_strtod(text);
@@ -157,7 +195,9 @@ void CheckAgainstStrtod(std::string_view text, double parsed) {
     if (c == 'd' || c == 'D') c = 'e';
   }
   const double expected = std::strtod(for_strtod.c_str(), nullptr);
-  Check(WithinOneStep(parsed, expected), "differs from strtod", text, parsed);
+  if (parsed == expected) return;
+  const bool leeway = SignificantDigits(text) > 17 || NearMidpoint(for_strtod, parsed, expected);
+  Check(leeway && WithinOneStep(parsed, expected), "differs from strtod", text, parsed);
 }
 
 // Typed with a Chinese input method: spaces as ideographic spaces and the rest of printable ASCII

@@ -21,11 +21,20 @@ using amounts::MultiplyAmounts;
 using amounts::ParseAmount;
 using amounts::SumAmounts;
 
-// Plain double arithmetic as SSE does it, on operands the compiler cannot see.
+// Plain double arithmetic, each operation rounded once to a double (on the x87 unit too), on
+// operands the compiler cannot see.
 double PlainSum(const std::vector<double>& addends) {
+  const amounts::PlainDoubleRounding plain_rounding;
   volatile double sum = 0;
   for (const double addend : addends) sum = sum + addend;
   return sum;
+}
+
+double PlainCharge(double count, double price, double fee) {
+  const amounts::PlainDoubleRounding plain_rounding;
+  volatile double product = count * price;
+  volatile double charge = product + fee;
+  return charge;
 }
 
 class AmountArithmetic : public ::testing::Test {
@@ -39,23 +48,39 @@ struct ChargeCase {
   const char* price;
   const char* fee;
   const char* shown;
+  const char* shown_by_plain_doubles = nullptr;  // where plain doubles part ways
 };
 
-// The print charge: count × price rounded to a double, then the fee added.
+// The print charge: count × price rounded to a double from its extended value, then the fee
+// added. A fee that takes the charge back to about zero shows the last bit of the product.
 TEST_F(AmountArithmetic, PrintChargesAsShown) {
   const std::vector<ChargeCase> cases = {
-      {"100", "0.60", "0", "60"},     {"3", "0.6", "0", "1.8"},
-      {"7", "0.35", "0", "2.45"},     {"1000", "1.10", "0", "1100"},
-      {"250", "0.60", "6.00", "156"}, {"12", "2.5", "3.00", "33"},
-      {"33", "0.15", "0", "4.95"},    {"3", "0.1", "0", "0.3"},
-      {"0", "0.60", "3.00", "3"},     {"", "0.60", "", "0"},
-      {"-2", "0.6", "0", "-1.2"},     {"1e300", "1e300", "0", "1.#INF"},
+      {"100", "0.60", "0", "60"},
+      {"3", "0.6", "0", "1.8"},
+      {"7", "0.35", "0", "2.45"},
+      {"1000", "1.10", "0", "1100"},
+      {"250", "0.60", "6.00", "156"},
+      {"12", "2.5", "3.00", "33"},
+      {"33", "0.15", "0", "4.95"},
+      {"3", "0.1", "0", "0.3"},
+      {"0", "0.60", "3.00", "3"},
+      {"", "0.60", "", "0"},
+      {"-2", "0.6", "0", "-1.2"},
+      {"1e300", "1e300", "0", "1.#INF"},
       {"100", "自定义", "3", "3"},
+      {"2073", "1.99", "-4125.27", "0", "-9.094947017729e-013"},
+      {"2053", "31.95", "-65593.35", "0", "-1.455191522837e-011"},
+      {"1001096165003", "1e11", "-1.001096165003e23", "16777216", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(amount_test::Cat(c.count, " x ", c.price, " + ", c.fee));
-    const double product = MultiplyAmounts(ParseAmount(c.count), ParseAmount(c.price));
-    EXPECT_EQ(FormatAmount(AddAmounts(product, ParseAmount(c.fee))), c.shown);
+    const double count = ParseAmount(c.count);
+    const double price = ParseAmount(c.price);
+    const double fee = ParseAmount(c.fee);
+    EXPECT_EQ(FormatAmount(AddAmounts(MultiplyAmounts(count, price), fee)), c.shown);
+    if (c.shown_by_plain_doubles) {
+      EXPECT_EQ(FormatAmount(PlainCharge(count, price, fee)), c.shown_by_plain_doubles);
+    }
   }
 }
 
@@ -83,22 +108,43 @@ TEST_F(AmountArithmetic, TheRunningSumIsRoundedOnceAtTheEnd) {
   EXPECT_EQ(FormatAmount(SumAmounts({0.1, 0.2, 0.3})), "0.6");
 }
 
+struct TotalCase {
+  std::vector<const char*> amounts;
+  const char* shown;
+  const char* shown_by_plain_doubles = nullptr;  // where plain doubles part ways
+};
+
+// The grand total carries its running sum at 64 bits and rounds it once: a refund that cancels
+// the other amounts leaves what the extended sum kept.
 TEST_F(AmountArithmetic, GrandTotalsAsShown) {
-  const std::vector<std::pair<std::vector<const char*>, const char*>> cases = {
+  const std::vector<TotalCase> cases = {
       {{"60", "", "", "10", "", ""}, "70"},
       {{"60", "1.8", "0", "10", "0.6", "0.3"}, "72.7"},
       {{"0.1", "0.2", "0.3", "", "", ""}, "0.6"},
       {{"", "", "", "", "", ""}, "0"},
       {{"1.8", "-1.8", "自定义", "12张", "１２", "abc"}, "24"},
       {{"9999999999999", "1", "", "", "", ""}, "1e+013"},
+      {{"0.1", "0.2", "-0.3", "", "", ""}, "2.775557561563e-017", "5.551115123126e-017"},
+      {{"19.99", "0.01", "-20", "", "", ""}, "-1.562985851855e-015", "0"},
+      {{"1e16", "1", "1", "-1e16", "", ""}, "2", "0"},
+      {{"4125.27", "0.01", "-4125.28", "", "", ""}, "6.910028105267e-013", "9.094947017729e-013"},
+      {{"0.7", "0.1", "0.1", "0.1", "-1", ""}, "-2.775557561563e-017", "-1.110223024625e-016"},
+      {{"60", "1.8", "0.3", "-62.1", "", ""}, "-1.387778780781e-015", "-7.105427357601e-015"},
   };
-  for (const auto& [texts, shown] : cases) {
-    SCOPED_TRACE(shown);
+  for (const auto& c : cases) {
+    std::string trace;
     std::vector<double> amounts;
-    for (const char* text : texts) amounts.push_back(ParseAmount(text));
+    for (const char* text : c.amounts) {
+      trace.append(text).append(" ");
+      amounts.push_back(ParseAmount(text));
+    }
+    SCOPED_TRACE(trace);
     const double total =
         SumAmounts({amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5]});
-    EXPECT_EQ(FormatAmount(total), shown);
+    EXPECT_EQ(FormatAmount(total), c.shown);
+    if (c.shown_by_plain_doubles) {
+      EXPECT_EQ(FormatAmount(PlainSum(amounts)), c.shown_by_plain_doubles);
+    }
   }
 }
 

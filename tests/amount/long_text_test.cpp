@@ -53,12 +53,17 @@ TEST(LongTexts, ReadToTheRightAmount) {
   });
 }
 
-// A text that ends right after a lead byte: the lead byte is dropped, not read past.
+// A text that ends right after a lead byte: the lead byte is dropped, not read past. The text is
+// the front of a longer one whose next byte would complete the lead byte to a full-width 5, so a
+// reading past the end shows as a digit more.
 TEST(LongTexts, ALeadByteAtTheVeryEnd) {
-  const std::string text = Repeat("１", kMegabyte) + "\xA3";
-  const std::string digits_only = text.substr(0, text.size() - 1);
-  EXPECT_TRUE(SameAmount(ParseAmount(text), ParseAmount(digits_only)));
-  EXPECT_TRUE(SameAmount(ParseAmount(Cat("5", Repeat("\xA3\xA1", kMegabyte), "\xA3")), 5.0));
+  const std::string fw_space = "\xA1\xA1";
+  const std::string longer = Cat(Repeat(fw_space, kMegabyte), "１２", "\xA3\xB5");
+  const std::string_view text(longer.data(), longer.size() - 1);
+  EXPECT_TRUE(SameAmount(ParseAmount(longer), 125.0));
+  EXPECT_TRUE(SameAmount(ParseAmount(text), 12.0)) << Quoted(text);
+  const std::string short_one = "999\xA3\xB5";
+  EXPECT_TRUE(SameAmount(ParseAmount(std::string_view(short_one.data(), 4)), 999.0));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -72,25 +73,16 @@ std::string SeventeenDigits(double magnitude) {
   return std::string(text, result.ptr);
 }
 
-// x rounded to 13 significant digits as the counter shows it: the 17-digit decimal, then half
-// away from zero on the 14th digit.
-double RoundedToThirteenDigits(double x) {
+// x correctly rounded to 13 significant digits by the standard library, straight from its exact
+// value. The counter rounds the correctly rounded 17-digit decimal instead, half away from zero:
+// the two differ only where the 14th to 17th digits of that decimal read 5000, and those amounts
+// are left to the hand-picked cases of format_amount_test.cpp.
+std::optional<double> RoundedToThirteenDigits(double x) {
   const std::string seventeen = SeventeenDigits(std::fabs(x));
-  std::string digits = seventeen.substr(0, 1) + seventeen.substr(2, 12);
-  int exponent = std::stoi(seventeen.substr(seventeen.find('e') + 1));
-  if (seventeen[2 + 12] >= '5') {
-    int i = 12;
-    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits = amount_test::Cat("1", digits.substr(0, 12));
-      ++exponent;
-    }
-  }
-  const double magnitude = ReadWithStandardLibrary(
-      amount_test::Cat(digits.substr(0, 1), ".", digits.substr(1), "e", std::to_string(exponent)));
-  return std::signbit(x) ? -magnitude : magnitude;
+  if (seventeen.substr(2 + 12, 4) == "5000") return std::nullopt;
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 12);
+  return ReadWithStandardLibrary(std::string(text, result.ptr));
 }
 
 // The same text written with full-width forms, as a Chinese input method types it.
@@ -136,10 +128,11 @@ TEST(AmountRoundTrip, AShownAmountReadsBackAsTheAmountRoundedToThirteenDigits) {
     const std::string shown = FormatAmount(x);
     SCOPED_TRACE(
         amount_test::Cat("amount ", Describe(x), " shown as ", amount_test::Quoted(shown)));
-    const double expected = x == 0 ? 0.0 : RoundedToThirteenDigits(x);
+    const std::optional<double> expected = x == 0 ? 0.0 : RoundedToThirteenDigits(x);
+    if (!expected) continue;
     // The standard library's reading tells a wrong text from a wrong reading of a right text.
-    ASSERT_EQ(ReadWithStandardLibrary(shown), expected);
-    ASSERT_EQ(ParseAmount(shown), expected);
+    ASSERT_EQ(ReadWithStandardLibrary(shown), *expected);
+    ASSERT_EQ(ParseAmount(shown), *expected);
   }
 }
 

@@ -78,16 +78,24 @@ TEST(TextLength, CountsBytesNotCharacters) {
   EXPECT_EQ(TextLength(std::string(100000, '7')), 100000u);
 }
 
+struct JoinCase {
+  std::initializer_list<std::string_view> pieces;
+  std::string_view joined;
+};
+
 TEST(JoinTexts, JoinsInOrderWithoutSeparators) {
-  EXPECT_EQ(JoinTexts({"备注：", "100", "X", "0.60", "+", "6.00"}), "备注：100X0.60+6.00");
-  EXPECT_EQ(JoinTexts({"备注：", "100", "X", "0.60", "+", "6.00"}),
-            amount_test::Cat("\xB1\xB8\xD7\xA2\xA3\xBA", "100X0.60+6.00"));
-  EXPECT_EQ(JoinTexts({"备注：", kAbsent, "X", "0.60", "+", kAbsent}), "备注：X0.60+");
-  EXPECT_EQ(JoinTexts({" a ", "", " b"}), " a  b");
-  EXPECT_EQ(JoinTexts({"only"}), "only");
-  EXPECT_EQ(JoinTexts({kAbsent}), "");
-  EXPECT_EQ(JoinTexts({kAbsent, "", kAbsent}), "");
-  EXPECT_EQ(JoinTexts({"z", "y", "x"}), "zyx");
+  const JoinCase cases[] = {
+      {{"备注：", "100", "X", "0.60", "+", "6.00"},
+       "\xB1\xB8\xD7\xA2\xA3\xBA"
+       "100X0.60+6.00"},
+      {{"备注：", kAbsent, "X", "0.60", "+", kAbsent}, "备注：X0.60+"},
+      {{" a ", "", " b"}, " a  b"},
+      {{"only"}, "only"},
+      {{kAbsent}, ""},
+      {{kAbsent, "", kAbsent}, ""},
+      {{"z", "y", "x"}, "zyx"},
+  };
+  for (const JoinCase& c : cases) EXPECT_EQ(JoinTexts(c.pieces), c.joined) << Quoted(c.joined);
 }
 
 TEST(JoinTexts, TakesExactlyTheBytesOfEachView) {

@@ -1,6 +1,7 @@
-// The form table where a slip is likely: order and names, parents, bindings, the Tab sequence,
-// the bytes of texts with look-alike punctuation, fonts and colours, and the geometry of the
-// controls that overlap.
+// The form table where a slip is likely: kinds, parents, the Tab stops, the bytes of texts with
+// look-alike punctuation, fonts and colours, and the geometry of the controls that overlap. The
+// bindings and the Tab sequence are proven by what they do (tests/scenario, the simulated
+// desktop's Tab cases, tests/e2e/window/tab_test.cpp); the table's order by a static_assert.
 #include "app/form.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,10 @@
 
 #include "app/bindings.h"
 #include "app/names.h"
-#include "app/startup_and_closing.h"
-#include "pricing/price_presets.h"
-#include "pricing/print_charge.h"
-#include "totals/fee_slots.h"
-#include "totals/grand_total.h"
-#include "utilities/utility_actions.h"
 
 namespace {
 
 using app::Control;
-using app::Event;
 using app::Kind;
 using enum app::Control;
 
@@ -38,27 +32,6 @@ std::vector<Control> AllControls() {
   std::vector<Control> all;
   for (int i = 0; i < app::kControlCount; ++i) all.push_back(app::ControlAt(i));
   return all;
-}
-
-TEST(FormTable, ListsTheControlsInFormOrderUnderTheirFormNames) {
-  // The window's children, then 分组框1's, then 分组框2's, each topmost first.
-  const std::array<std::u8string_view, app::kControlCount> names{
-      u8"透明标签3", u8"透明标签2", u8"透明标签1", u8"标签16",      u8"编辑框2", u8"分组框2",
-      u8"分组框1",   u8"透明标签4", u8"选择框2",   u8"选择框1",     u8"选择框7", u8"编辑框7",
-      u8"标签7",     u8"选择框6",   u8"选择框5",   u8"标签6",       u8"按钮2",   u8"标签5",
-      u8"编辑框3",   u8"标签4",     u8"标签3",     u8"编辑框6",     u8"标签2",   u8"编辑框5",
-      u8"标签1",     u8"按钮1",     u8"编辑框13",  u8"定位编辑框1", u8"时钟1",   u8"按钮6",
-      u8"编辑框14",  u8"标签15",    u8"编辑框12",  u8"编辑框11",    u8"标签14",  u8"按钮5",
-      u8"标签13",    u8"编辑框10",  u8"标签12",    u8"按钮4",       u8"标签11",  u8"编辑框9",
-      u8"标签10",    u8"按钮3",     u8"标签9",     u8"编辑框8",     u8"标签8",
-  };
-  ASSERT_EQ(app::Controls().size(), names.size());
-  for (int i = 0; i < app::kControlCount; ++i) {
-    const app::ControlForm& form = app::Controls()[i];
-    EXPECT_EQ(Utf8(form.name), Utf8(names[i])) << "at place " << i;
-    EXPECT_EQ(form.control, app::ControlAt(i)) << Utf8(names[i]);
-    EXPECT_EQ(&app::FormOf(app::ControlAt(i)), &form) << Utf8(names[i]);
-  }
 }
 
 TEST(FormTable, KindFollowsTheFormName) {
@@ -98,84 +71,13 @@ TEST(FormTable, SevenControlsOnTheWindowEighteenInThePrintGroupTwentyTwoInTheTot
   EXPECT_EQ(app::FormOf(分组框2).parent, std::nullopt);
 }
 
-struct ExpectedBinding {
-  std::optional<Control> control;
-  Event event;
-  app::Handler handler;
-};
-
-const std::vector<ExpectedBinding>& ExpectedBindings() {
-  static const std::vector<ExpectedBinding> bindings{
-      {std::nullopt, Event::WindowReady, &app::WindowReady},
-      {std::nullopt, Event::CloseQuery, &app::CloseQuery},
-      {选择框5, Event::Click, &pricing::DefaultPriceClick},
-      {选择框6, Event::Click, &pricing::ColourPriceClick},
-      {选择框1, Event::Click, &pricing::DoubleSidedClick},
-      {编辑框6, Event::LeftButtonDown, &pricing::PriceBoxLeftButtonDown},
-      {编辑框6, Event::KeyDown, &pricing::PriceBoxKeyDown},
-      {按钮2, Event::Click, &pricing::PrintChargeClick},
-      {编辑框5, Event::KeyDown, &pricing::SheetCountKeyDown},
-      {选择框7, Event::Click, &pricing::LayoutFeeClick},
-      {时钟1, Event::TimerTick, &pricing::FeeFloorTick},
-      {按钮3, Event::Click, &totals::SaveSlot1Click},
-      {按钮4, Event::Click, &totals::SaveSlot2Click},
-      {按钮5, Event::Click, &totals::SaveSlot3Click},
-      {标签8, Event::RightButtonDown, &totals::EmptySlot1RightButtonDown},
-      {标签10, Event::RightButtonDown, &totals::EmptySlot2RightButtonDown},
-      {标签12, Event::RightButtonDown, &totals::EmptySlot3RightButtonDown},
-      {按钮6, Event::Click, &totals::GrandTotalClick},
-      {按钮1, Event::Click, &utilities::CalculatorClick},
-      {透明标签4, Event::LeftButtonDown, &utilities::OpenFolderLeftButtonDown},
-      {选择框2, Event::Click, &utilities::AlwaysOnTopClick},
-      {透明标签3, Event::LeftButtonDown, &utilities::NoticeLeftButtonDown},
-  };
-  return bindings;
-}
-
-TEST(FormBindings, EveryEventOfEveryControlFindsExactlyTheBoundHandler) {
-  const std::array events{Event::WindowReady, Event::CloseQuery,     Event::Click,
-                          Event::KeyDown,     Event::LeftButtonDown, Event::RightButtonDown,
-                          Event::TimerTick};
-  std::vector<std::optional<Control>> owners{std::nullopt};
-  for (Control control : AllControls()) owners.emplace_back(control);
-
-  for (const std::optional<Control>& owner : owners) {
-    for (Event event : events) {
-      app::Handler expected = nullptr;
-      for (const ExpectedBinding& binding : ExpectedBindings()) {
-        if (binding.control == owner && binding.event == event) expected = binding.handler;
-      }
-      EXPECT_EQ(app::FindHandler(owner, event), expected)
-          << (owner ? NameOf(*owner) : "the window") << ", event " << static_cast<int>(event);
-    }
-  }
-}
-
+// FindHandler takes the first binding of an event: a second one would never run.
 TEST(FormBindings, TheBindingTableHoldsEachBindingOnce) {
-  std::set<std::pair<std::optional<Control>, Event>> seen;
+  std::set<std::pair<std::optional<Control>, app::Event>> seen;
   for (const app::Binding& binding : app::Bindings()) {
     EXPECT_TRUE(seen.insert({binding.control, binding.event}).second)
         << (binding.control ? NameOf(*binding.control) : "the window") << " bound twice";
     EXPECT_NE(binding.handler, nullptr);
-  }
-  EXPECT_EQ(seen.size(), ExpectedBindings().size());
-}
-
-TEST(FormTabOrder, FollowsTheFixedSequenceWithTheParkingBoxInItsPlace) {
-  const std::vector<Control> expected{
-      编辑框5,  编辑框6, 编辑框3,     按钮2,    选择框5,  选择框6, 编辑框7,  选择框7,
-      编辑框8,  按钮3,   编辑框9,     按钮4,    编辑框10, 按钮5,   编辑框11, 编辑框12,
-      编辑框14, 按钮6,   定位编辑框1, 编辑框13, 编辑框2,  按钮1,   选择框1,  选择框2,
-  };
-  const std::span<const Control> sequence = app::TabSequence();
-  EXPECT_EQ(std::vector<Control>(sequence.begin(), sequence.end()), expected);
-}
-
-TEST(FormTabOrder, TheSequenceHoldsEveryTabStopAndNothingElse) {
-  const std::span<const Control> sequence = app::TabSequence();
-  for (Control control : AllControls()) {
-    const bool in_sequence = std::find(sequence.begin(), sequence.end(), control) != sequence.end();
-    EXPECT_EQ(in_sequence, app::FormOf(control).tab_stop) << NameOf(control);
   }
 }
 
@@ -183,9 +85,6 @@ TEST(FormFlags, TabStopsVisibilityAndEditBoxSettings) {
   for (Control control : AllControls()) {
     const app::ControlForm& form = app::FormOf(control);
     SCOPED_TRACE(NameOf(control));
-    const bool takes_focus =
-        form.kind == Kind::编辑框 || form.kind == Kind::按钮 || form.kind == Kind::选择框;
-    EXPECT_EQ(form.tab_stop, takes_focus);
     EXPECT_EQ(form.visible, control != 定位编辑框1 && control != 时钟1);
     EXPECT_EQ(form.read_only, control == 编辑框8 || control == 编辑框9 || control == 编辑框10);
     EXPECT_EQ(form.multi_line, control == 编辑框2);

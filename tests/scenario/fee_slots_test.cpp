@@ -85,16 +85,38 @@ TEST_P(SlotStates, EachClickFillsEmptiesOrLeavesTheSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     StateTable, SlotStates,
-    testing::Combine(
-        testing::ValuesIn(kSlots),
-        testing::Values(
-            SlotRow{"empty_save", false, Action::Save, "66", "备注：100X0.60+6.00", true},
-            // The slot stays empty, but its remark is written.
-            SlotRow{"empty_save_without_charge", false, Action::SaveWithoutCharge, "",
-                    "备注：100X0.60+6.00", true},
-            SlotRow{"full_save", true, Action::Save, "66", "备注：100X0.60+6.00", false},
-            SlotRow{"full_right_click", true, Action::RightClickCaption, "", "备注：", false},
-            SlotRow{"empty_right_click", false, Action::RightClickCaption, "", "备注：", false})),
+    testing::Combine(testing::ValuesIn(kSlots),
+                     testing::Values(SlotRow{.name = "empty_save",
+                                             .full_before = false,
+                                             .action = Action::Save,
+                                             .amount_after = "66",
+                                             .remark_after = "备注：100X0.60+6.00",
+                                             .focus_parked = true},
+                                     // The slot stays empty, but its remark is written.
+                                     SlotRow{.name = "empty_save_without_charge",
+                                             .full_before = false,
+                                             .action = Action::SaveWithoutCharge,
+                                             .amount_after = "",
+                                             .remark_after = "备注：100X0.60+6.00",
+                                             .focus_parked = true},
+                                     SlotRow{.name = "full_save",
+                                             .full_before = true,
+                                             .action = Action::Save,
+                                             .amount_after = "66",
+                                             .remark_after = "备注：100X0.60+6.00",
+                                             .focus_parked = false},
+                                     SlotRow{.name = "full_right_click",
+                                             .full_before = true,
+                                             .action = Action::RightClickCaption,
+                                             .amount_after = "",
+                                             .remark_after = "备注：",
+                                             .focus_parked = false},
+                                     SlotRow{.name = "empty_right_click",
+                                             .full_before = false,
+                                             .action = Action::RightClickCaption,
+                                             .amount_after = "",
+                                             .remark_after = "备注：",
+                                             .focus_parked = false})),
     [](const testing::TestParamInfo<std::tuple<Slot, SlotRow>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

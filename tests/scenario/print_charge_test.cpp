@@ -146,17 +146,45 @@ TEST_P(FeeFloor, WithinASecondAFeeBelowThreeBecomesThreeWithOneWarning) {
 INSTANTIATE_TEST_SUITE_P(
     Fees, FeeFloor,
     testing::Values(
-        FloorCase{"below", true, "2.99", "3.00", true}, FloorCase{"zero", true, "0", "3.00", true},
-        FloorCase{"negative", true, "-5", "3.00", true}, FloorCase{"empty", true, "", "3.00", true},
-        FloorCase{"no_number", true, "abc", "3.00", true},
-        FloorCase{"just_beyond_the_tolerance", true, "2.9999998", "3.00", true},
-        FloorCase{"three", true, "3", "3", false},
-        FloorCase{"three_with_cents", true, "3.00", "3.00", false},
-        FloorCase{"within_the_tolerance", true, "2.9999999999", "2.9999999999", false},
-        FloorCase{"ten", true, "10", "10", false},
-        FloorCase{"full_width_three", true, "\xA3\xB3", "\xA3\xB3", false},
-        FloorCase{"off_one", false, "1", "1", false}, FloorCase{"off_empty", false, "", "", false},
-        FloorCase{"off_no_number", false, "abc", "abc", false}),
+        FloorCase{
+            .name = "below", .fee_on = true, .fee = "2.99", .fee_after = "3.00", .warned = true},
+        FloorCase{.name = "zero", .fee_on = true, .fee = "0", .fee_after = "3.00", .warned = true},
+        FloorCase{
+            .name = "negative", .fee_on = true, .fee = "-5", .fee_after = "3.00", .warned = true},
+        FloorCase{.name = "empty", .fee_on = true, .fee = "", .fee_after = "3.00", .warned = true},
+        FloorCase{
+            .name = "no_number", .fee_on = true, .fee = "abc", .fee_after = "3.00", .warned = true},
+        FloorCase{.name = "just_beyond_the_tolerance",
+                  .fee_on = true,
+                  .fee = "2.9999998",
+                  .fee_after = "3.00",
+                  .warned = true},
+        FloorCase{.name = "three", .fee_on = true, .fee = "3", .fee_after = "3", .warned = false},
+        FloorCase{.name = "three_with_cents",
+                  .fee_on = true,
+                  .fee = "3.00",
+                  .fee_after = "3.00",
+                  .warned = false},
+        FloorCase{.name = "within_the_tolerance",
+                  .fee_on = true,
+                  .fee = "2.9999999999",
+                  .fee_after = "2.9999999999",
+                  .warned = false},
+        FloorCase{.name = "ten", .fee_on = true, .fee = "10", .fee_after = "10", .warned = false},
+        FloorCase{.name = "full_width_three",
+                  .fee_on = true,
+                  .fee = "\xA3\xB3",
+                  .fee_after = "\xA3\xB3",
+                  .warned = false},
+        FloorCase{
+            .name = "off_one", .fee_on = false, .fee = "1", .fee_after = "1", .warned = false},
+        FloorCase{
+            .name = "off_empty", .fee_on = false, .fee = "", .fee_after = "", .warned = false},
+        FloorCase{.name = "off_no_number",
+                  .fee_on = false,
+                  .fee = "abc",
+                  .fee_after = "abc",
+                  .warned = false}),
     [](const testing::TestParamInfo<FloorCase>& info) { return info.param.name; });
 
 TEST_F(LayoutFee, TheWarningComesWithTheFeeAlreadyRaisedAndTicksInsideItWarnNoMore) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,7 @@ TEST_F(Utilities, AlwaysOnTopFollowsTheCheckBoxAndParksTheFocus) {
   EXPECT_EQ(desk.Focus(), 定位编辑框1);
 }
 
-TEST_F(Utilities, TheNoticeShowsTwoLinesEndingInTheContactNumber) {
+TEST_F(Utilities, TheNoticeShowsItsTwoLinesToTheLastDigit) {
   const Snapshot before(desk);
   std::vector<bool> took_input;
   desk.SetModalLoop([&](sim::Desktop& d, const sim::InfoBox&) {
@@ -56,14 +55,8 @@ TEST_F(Utilities, TheNoticeShowsTwoLinesEndingInTheContactNumber) {
   ASSERT_EQ(desk.InfoBoxes().size(), 1u);
   const sim::InfoBox& notice = desk.InfoBoxes()[0];
   EXPECT_EQ(notice.title, "提示");
-  const std::string first_line = "本公司自主研发软件、小程序开发\r\n";
-  const std::string contact = "商务QQ：";
-  ASSERT_TRUE(notice.text.starts_with(first_line + contact)) << notice.text;
-  const std::string number = notice.text.substr(first_line.size() + contact.size());
-  EXPECT_FALSE(number.empty());
-  EXPECT_TRUE(std::all_of(number.begin(), number.end(),
-                          [](unsigned char c) { return std::isdigit(c) != 0; }))
-      << "the contact number follows directly: " << number;
+  // The maker's contact line, to the digit: the other tests accept any number after the prefix.
+  EXPECT_EQ(notice.text, "本公司自主研发软件、小程序开发\r\n商务QQ：800018826");
 
   EXPECT_EQ(took_input, std::vector<bool>(3, false));
   EXPECT_TRUE(Snapshot(desk) == before);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,6 +45,25 @@ Result TotalWithoutTheThirdCustomAmount(Window& window, const app::EventArgs&) {
   window.SetText(编辑框14, amounts::FormatAmount(sum));
   window.SetFocus(定位编辑框1);
   return Result::None;
+}
+
+// The arithmetic itself wrong, the boxes right: the sum kept in single precision.
+Result TotalInSinglePrecision(Window& window, const app::EventArgs&) {
+  float sum = 0;
+  for (Control box : {编辑框8, 编辑框9, 编辑框10, 编辑框11, 编辑框12, 编辑框13}) {
+    sum += static_cast<float>(Amount(window, box));
+  }
+  window.SetText(编辑框14, amounts::FormatAmount(sum));
+  window.SetFocus(定位编辑框1);
+  return Result::None;
+}
+
+// The print charge rounded to cents, as a till would: 3 sheets at 0.125 show 0.38.
+Result ChargeInCents(Window& window, const app::EventArgs& args) {
+  const Result result = RunReal(按钮2, Event::Click, window, args);
+  const double charge = Amount(window, 编辑框3);
+  window.SetText(编辑框3, amounts::FormatAmount(std::round(charge * 100) / 100));
+  return result;
 }
 
 Result CloseWhateverTheNotes(Window&, const app::EventArgs&) {
@@ -203,6 +223,12 @@ const FaultCase kFaults[] = {
     {"total_leaves_out_a_custom_amount",
      kOn<按钮6, Event::Click, &TotalWithoutTheThirdCustomAmount>,
      {"the grand total is the sum of the six boxes"}},
+    {"total_in_single_precision",
+     kOn<按钮6, Event::Click, &TotalInSinglePrecision>,
+     {"the grand total is the sum of the six boxes"}},
+    {"charge_in_cents",
+     kOn<按钮2, Event::Click, &ChargeInCents>,
+     {"the print charge is sheets times price, plus the fee while it is on"}},
     {"closes_with_notes",
      kOnWindow<Event::CloseQuery, &CloseWhateverTheNotes>,
      {"the window never closes while the notes hold text"}},

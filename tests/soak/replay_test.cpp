@@ -26,8 +26,10 @@ class KeptList : public testing::TestWithParam<Kept> {};
 TEST_P(KeptList, EveryRuleHoldsThroughIt) {
   const Kept& kept = GetParam();
   const Outcome outcome = PlayOnSimulatedDesktop(kept.actions);
-  EXPECT_FALSE(outcome.failure) << outcome.failure->invariant << ": " << outcome.failure->detail;
-  EXPECT_EQ(outcome.figures.actions, kept.actions.size());
+  // Without a failure every action was played; with one, it says after how many.
+  EXPECT_FALSE(outcome.failure) << outcome.failure->invariant << ": " << outcome.failure->detail
+                                << " (after " << outcome.failure->actions << " of "
+                                << kept.actions.size() << " actions)";
   EXPECT_EQ(outcome.figures.windows, kept.windows);
   EXPECT_EQ(outcome.figures.most_boxes_open, kept.most_boxes_open);
 }

@@ -1,12 +1,14 @@
 #include "tests/soak/rules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "amounts/amount_arithmetic.h"
 #include "amounts/amount_text.h"
 #include "app/form.h"
 #include "app/names.h"
 #include "tests/soak/action.h"
+#include "tests/soak/exact_amount.h"
 
 namespace soak {
 
@@ -26,8 +28,6 @@ using app::kBlue;
 using app::kRed;
 constexpr std::string_view kRemarkStart = "备注：";
 constexpr std::string_view kFeeAtFloor = "3.00";
-constexpr double kFeeFloor = 3;
-constexpr double kFeeFloorTolerance = 1e-7;
 
 Verdict Broke(std::string invariant, std::string detail) {
   return Broken{std::move(invariant), std::move(detail)};
@@ -38,6 +38,14 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
   std::string joined;
   for (std::string_view piece : pieces) joined += piece;
   return joined;
+}
+
+// The fee counts as below the floor when fee - 3 < -1e-7. Reading the fee to a double moves it
+// by far less than the margin here; a fee within the margin of the limit is left to the fixed
+// tables of the fee-floor tests.
+bool ClearlyBelowFloor(std::string_view fee) {
+  static const ExactAmount kBelow = ExactAmount::Read("2.9999999") - ExactAmount::Read("1e-12");
+  return ExactAmount::Read(fee) < kBelow;
 }
 
 }  // namespace
@@ -63,15 +71,38 @@ Verdict CheckOpenBoxes(std::span<const BoxKind> open, std::string_view fee) {
   return std::nullopt;
 }
 
-Verdict CheckGrandTotal(const std::array<std::string, 6>& addends, std::string_view shown) {
-  std::array<double, 6> amounts{};
-  std::transform(addends.begin(), addends.end(), amounts.begin(),
-                 [](const std::string& text) { return amounts::ParseAmount(text); });
-  const std::string sum = amounts::FormatAmount(amounts::SumAmounts(
-      {amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5]}));
-  if (shown == sum) return std::nullopt;
-  return Broke("the grand total is the sum of the six boxes",
-               Join({app::NameOf(编辑框14), " shows ", Quote(shown), ", the sum is ", Quote(sum)}));
+AmountCheck CheckGrandTotal(const std::array<std::string, 6>& addends, std::string_view shown) {
+  std::vector<ExactAmount> terms;
+  ExactAmount sum;
+  for (const std::string& text : addends) {
+    terms.push_back(ExactAmount::Read(text));
+    sum = sum + terms.back();
+  }
+  const std::optional<std::string> expected = ShownWithinRounding(sum, terms);
+  if (!expected) return {std::nullopt, false};
+  if (shown == *expected) return {};
+  return {Broke(
+      "the grand total is the sum of the six boxes",
+      Join({app::NameOf(编辑框14), " shows ", Quote(shown), ", the sum is ", Quote(*expected)}))};
+}
+
+AmountCheck CheckPrintCharge(const ChargeReading& charge, std::string_view shown) {
+  const ExactAmount sheets = ExactAmount::Read(charge.sheets);
+  const ExactAmount price = ExactAmount::Read(charge.price);
+  // A factor's reading error grows with the other factor: each must read to a full double.
+  if (!WithinDoubles(sheets) || !WithinDoubles(price)) return {std::nullopt, false};
+  const ExactAmount product = sheets * price;
+  std::vector<ExactAmount> terms{product};
+  if (charge.fee_on) terms.push_back(ExactAmount::Read(charge.fee));
+  const ExactAmount sum = charge.fee_on ? product + terms.back() : product;
+  const std::optional<std::string> expected = ShownWithinRounding(sum, terms);
+  if (!expected) return {std::nullopt, false};
+  if (shown == *expected) return {};
+  return {Broke(
+      "the print charge is sheets times price, plus the fee while it is on",
+      Join({app::NameOf(编辑框3), " shows ", Quote(shown), " for ", Quote(charge.sheets), " x ",
+            Quote(charge.price), charge.fee_on ? Join({" + ", Quote(charge.fee)}) : std::string(),
+            ", exactly ", Quote(*expected)}))};
 }
 
 Verdict CheckPriceBox(const PriceReading& price) {
@@ -105,8 +136,7 @@ Verdict CheckLayoutFee(const FeeReading& fee) {
     return Broke("the fee is blue while on and black while off",
                  fee.on ? "the fee is on and not blue" : "the fee is off and not black");
   }
-  if (fee.ticked_since && fee.on &&
-      amounts::IsBelowFloor(amounts::ParseAmount(fee.text), kFeeFloor, kFeeFloorTolerance)) {
+  if (fee.ticked_since && fee.on && ClearlyBelowFloor(fee.text)) {
     return Broke("the fee never stays below 3 through a wait while it is on",
                  Join({"the fee reads ", Quote(fee.text)}));
   }

@@ -44,8 +44,27 @@ std::string Quote(std::string_view gbk);
 // and the window takes no input until it closes.
 Verdict CheckOpenBoxes(std::span<const BoxKind> open, std::string_view fee);
 
-// The grand total just computed equals our amount rules' sum of the six boxes.
-Verdict CheckGrandTotal(const std::array<std::string, 6>& addends, std::string_view shown);
+// A rule on a computed amount, checked against the soak's exact reference (exact_amount.h): it
+// holds, it breaks, or the reference cannot tell (the amounts come too close to a rounding of
+// the 13th digit, cancel, or leave the range of doubles), and the fixed tables of the amount
+// tests speak for those.
+struct AmountCheck {
+  Verdict verdict;
+  bool told = true;  // false where the reference cannot tell
+};
+
+// The grand total just computed shows the exact sum of the six boxes, rounded to 13 digits.
+AmountCheck CheckGrandTotal(const std::array<std::string, 6>& addends, std::string_view shown);
+
+struct ChargeReading {
+  std::string sheets;   // 编辑框5
+  std::string price;    // 编辑框6
+  bool fee_on = false;  // 选择框7
+  std::string fee;      // 编辑框7
+};
+// The print charge just computed shows sheets × price, plus the fee while it is on, exactly,
+// rounded to 13 digits.
+AmountCheck CheckPrintCharge(const ChargeReading& charge, std::string_view shown);
 
 struct PriceReading {
   bool black_white = false;                // 选择框5

@@ -36,12 +36,14 @@ struct Happened {
   std::array<bool, 3> saved{};    // a slot's save button was clicked
   std::array<bool, 3> emptied{};  // a slot's caption was right-clicked
   bool total = false;             // 按钮6 was clicked
+  bool charged = false;           // the print charge ran: 按钮2 clicked, or Enter in 编辑框5
   std::set<Control> keyed;        // controls that got a KeyDown
 };
 
 // The state of the window just before an action.
 struct Before {
   std::string notes;
+  std::string fee;  // 编辑框7
   bool shown = false;
   std::size_t boxes = 0;  // boxes shown so far
 };
@@ -124,7 +126,8 @@ class Player {
   }
 
   Before Observe() const {
-    return Before{desk_->TextOf(编辑框2), desk_->Shown(), desk_->InfoBoxes().size()};
+    return Before{desk_->TextOf(编辑框2), desk_->Text(编辑框7), desk_->Shown(),
+                  desk_->InfoBoxes().size()};
   }
 
   void PlayOne(const Action& action) {
@@ -247,6 +250,11 @@ class Player {
       const Control control = *event.control;
       if (event.event == Event::KeyDown) happened.keyed.insert(control);
       if (event.event == Event::Click && control == 按钮6) happened.total = true;
+      if ((event.event == Event::Click && control == 按钮2) ||
+          (event.event == Event::KeyDown && control == 编辑框5 &&
+           event.args.key_code == app::kKeyEnter)) {
+        happened.charged = true;
+      }
       for (std::size_t i = 0; i < kSlots.size(); ++i) {
         if (event.event == Event::Click && control == kSlots[i].save) happened.saved[i] = true;
         if (event.event == Event::RightButtonDown && control == kSlots[i].caption) {
@@ -272,6 +280,7 @@ class Player {
     }
     CheckSlots(happened);
     if (happened.total) CheckGrandTotal();
+    if (happened.charged) CheckPrintCharge(action, before);
     CheckPriceBox();
     CheckLayoutFee(action);
     CheckOperatorBoxes(happened);
@@ -288,10 +297,26 @@ class Player {
   }
 
   void CheckGrandTotal() {
-    ++figures_.totals_checked;
     std::array<std::string, 6> addends;
     for (std::size_t i = 0; i < kAddends.size(); ++i) addends[i] = desk_->Text(kAddends[i]);
-    Enforce(soak::CheckGrandTotal(addends, desk_->Text(编辑框14)));
+    const AmountCheck check = soak::CheckGrandTotal(addends, desk_->Text(编辑框14));
+    ++(check.told ? figures_.totals_checked : figures_.amounts_untold);
+    Enforce(check.verdict);
+  }
+
+  // Only where the charge is the last thing the action does: keys typed after a Space on 按钮2
+  // change the count the charge read, and a tick may raise the fee it added.
+  void CheckPrintCharge(const Action& action, const Before& before) {
+    const bool last =
+        action.what == Do::Enter ||
+        ((action.what == Do::Click || action.what == Do::DoubleClick) && action.control == 按钮2);
+    if (!last || desk_->Text(编辑框7) != before.fee) return;
+    const AmountCheck check =
+        soak::CheckPrintCharge(ChargeReading{desk_->Text(编辑框5), desk_->Text(编辑框6),
+                                             desk_->Checked(选择框7) == 1, desk_->Text(编辑框7)},
+                               desk_->Text(编辑框3));
+    ++(check.told ? figures_.charges_checked : figures_.amounts_untold);
+    Enforce(check.verdict);
   }
 
   void CheckPriceBox() {

@@ -7,7 +7,9 @@
 //     the fee-floor warning opens with the fee already raised to "3.00";
 //   - a full slot keeps its amount until a right click on its caption empties it, and a slot is
 //     filled only by its save button, with the print charge copied as it stands;
-//   - a grand total, when computed, is our amount rules' sum of the six boxes;
+//   - a grand total, when computed, shows the exact sum of the six boxes rounded to 13 digits, and
+//     a print charge sheets times price (plus the fee while it is on), as far as the exact
+//     reference can tell (exact_amount.h);
 //   - the price box is disabled exactly when 选择框5 or 选择框6 is ticked (never both), and then
 //     shows the preset of the ticked kind and sides in black, otherwise a custom price in red;
 //   - the layout fee is blue while switched on and black while off, never disabled, and never
@@ -47,7 +49,9 @@ struct Figures {
   int most_boxes_open = 0;             // boxes open at once, at the most
   long long ticks = 0;                 // timer ticks delivered
   long long simulated_ms = 0;          // time on the windows' clocks, added up
-  int totals_checked = 0;              // grand totals compared with the sum of the six boxes
+  int totals_checked = 0;              // grand totals compared with the exact sum of the six boxes
+  int charges_checked = 0;             // print charges compared with the exact charge
+  int amounts_untold = 0;              // totals and charges the exact reference could not tell
   int end_queries_while_refusing = 0;  // session-end questions met by an open refusal
 };
 

@@ -33,10 +33,12 @@ void Print(const char* label, const soak::Figures& f, double seconds) {
   std::printf(
       "%s: %zu actions in %.1f s; %d windows (longest %zu actions), %lld ticks over %.1f "
       "simulated hours; boxes: %d refusals, %d fee warnings, %d notices, at most %d open; "
-      "%d grand totals checked; %d session-end questions met an open refusal\n",
+      "%d grand totals and %d print charges checked (%d left to the tables); %d session-end "
+      "questions met an open refusal\n",
       label, f.actions, seconds, f.windows, f.longest_window, f.ticks,
       static_cast<double>(f.simulated_ms) / 3.6e6, f.refusals, f.fee_warnings, f.notices,
-      f.most_boxes_open, f.totals_checked, f.end_queries_while_refusing);
+      f.most_boxes_open, f.totals_checked, f.charges_checked, f.amounts_untold,
+      f.end_queries_while_refusing);
 }
 
 void Add(soak::Figures& all, const soak::Figures& f) {
@@ -50,6 +52,8 @@ void Add(soak::Figures& all, const soak::Figures& f) {
   all.ticks += f.ticks;
   all.simulated_ms += f.simulated_ms;
   all.totals_checked += f.totals_checked;
+  all.charges_checked += f.charges_checked;
+  all.amounts_untold += f.amounts_untold;
   all.end_queries_while_refusing += f.end_queries_while_refusing;
 }
 

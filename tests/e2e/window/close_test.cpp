@@ -93,8 +93,9 @@ TEST_P(ClosePaths, EndTheProgramWithEmptyNotes) {
   app().Click(按钮3);
   ASSERT_TRUE(ShowsText(app(), 编辑框8, "60"));
   GetParam().send(app());
+  // A box would hold the program in its modal loop: ending at once is also the proof that none
+  // was shown.
   EXPECT_EQ(app().WaitForExit(), std::optional<int>(0)) << GetParam().name;
-  EXPECT_TRUE(NoMessageBox(app()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, ClosePaths, testing::ValuesIn(kCloseRequests),

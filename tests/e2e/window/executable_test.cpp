@@ -28,20 +28,32 @@ class Executable : public testing::Test {
   HMODULE module_ = nullptr;
 };
 
+// The icon group's directory names each image the executable carries; LoadImageW would stretch the
+// nearest image to any size asked for, so it cannot tell a missing size.
 TEST_F(Executable, CarriesItsIconInBothSizes) {
+  const std::string group = Resource(RT_GROUP_ICON, 1);
+  ASSERT_GE(group.size(), 6u) << "no icon group";
+  const auto word = [](const std::string& bytes, std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  const unsigned count = word(group, 4);
+  ASSERT_EQ(group.size(), 6u + 14u * count) << "icon group directory of the wrong length";
   for (int size : {32, 16}) {
-    HICON icon =
-        static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
-    ASSERT_NE(icon, nullptr) << "no " << size << " x " << size << " icon";
-    ICONINFO info{};
-    ASSERT_TRUE(GetIconInfo(icon, &info));
-    BITMAP bitmap{};
-    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-    EXPECT_EQ(bitmap.bmWidth, size);
-    EXPECT_EQ(bitmap.bmHeight, size);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    DestroyIcon(icon);
+    int id = -1;
+    for (unsigned entry = 0; entry < count; ++entry) {
+      const std::size_t at = 6 + 14 * entry;  // GRPICONDIRENTRY: width, height, ..., id at 12
+      if (static_cast<unsigned char>(group[at]) == size &&
+          static_cast<unsigned char>(group[at + 1]) == size)
+        id = static_cast<int>(word(group, at + 12));
+    }
+    ASSERT_NE(id, -1) << "no " << size << " x " << size << " image in the icon group";
+    const std::string image = Resource(RT_ICON, id);
+    ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER)) << "icon image " << id << " missing";
+    BITMAPINFOHEADER header{};
+    image.copy(reinterpret_cast<char*>(&header), sizeof header);
+    EXPECT_EQ(header.biWidth, size);
+    EXPECT_EQ(header.biHeight, 2 * size) << "an icon bitmap holds the colour and the mask";
   }
 }
 

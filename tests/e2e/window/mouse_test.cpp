@@ -77,6 +77,8 @@ struct StillCase {
   const char* what;
   app::Control control;
   Button button;
+  // For a control that must not take the press: the box that still takes the keys typed after it.
+  std::optional<app::Control> keys_stay_in = std::nullopt;
 };
 
 class StillPresses : public RunningWindow, public testing::WithParamInterface<StillCase> {};
@@ -85,7 +87,15 @@ TEST_P(StillPresses, LeaveTheWindowWhereItIs) {
   const StillCase& press = GetParam();
   const RECT before = app().OuterRect();
   ASSERT_TRUE(HasFocus(app(), 编辑框5));
+  const std::string pressed_text = app().Text(press.control);
   Drag(app(), CentreOf(app(), press.control), kNudgeBy, press.button);
+  if (press.keys_stay_in) {
+    app().TypeText(L"8");
+    EXPECT_TRUE(ShowsText(app(), *press.keys_stay_in, "8"))
+        << press.what << ": the keys went elsewhere";
+    EXPECT_EQ(app().Text(press.control), pressed_text) << press.what;
+    EXPECT_EQ(app().Focus(), press.keys_stay_in) << press.what;
+  }
   // Input is handled in order: once a key typed after the press shows, the press has been dealt
   // with.
   app().Click(编辑框11);
@@ -101,24 +111,14 @@ TEST_P(StillPresses, LeaveTheWindowWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, StillPresses,
-    testing::Values(StillCase{"left press on a transparent label", 透明标签2, Button::Left},
-                    StillCase{"left press on a transparent label in a group", 透明标签1,
-                              Button::Left},
-                    StillCase{"right press on a label", 标签8, Button::Right},
-                    StillCase{"right press on the background", 标签15, Button::Right},
-                    StillCase{"left press on the disabled price box", 编辑框6, Button::Left},
-                    StillCase{"left press on an edit box", 编辑框13, Button::Left}),
+    testing::Values(
+        StillCase{"left press on a transparent label", 透明标签2, Button::Left},
+        StillCase{"left press on a transparent label in a group", 透明标签1, Button::Left},
+        StillCase{"right press on a label", 标签8, Button::Right},
+        StillCase{"right press on the background", 标签15, Button::Right},
+        StillCase{"left press on the disabled price box", 编辑框6, Button::Left, 编辑框5},
+        StillCase{"left press on an edit box", 编辑框13, Button::Left}),
     [](const auto& info) { return std::to_string(info.index); });
-
-TEST_F(RunningWindow, TheDisabledPriceBoxTakesNoClick) {
-  ASSERT_TRUE(HasFocus(app(), 编辑框5));
-  app().Click(编辑框6);
-  app().TypeText(L"8");
-  EXPECT_TRUE(ShowsText(app(), 编辑框5, "8")) << "the keys went elsewhere";
-  EXPECT_EQ(app().Text(编辑框6), "0.60");
-  EXPECT_EQ(app().Focus(), std::optional(编辑框5));
-  CloseNormally();
-}
 
 }  // namespace
 }  // namespace e2e

@@ -23,33 +23,36 @@ std::string Name(std::optional<app::Control> control) {
   return control ? NameOf(*control) : "no control";
 }
 
-TEST_F(RunningWindow, TabWalksTheFixedSequenceAndWraps) {
+struct Walk {
+  const char* name;
+  bool backward;  // Shift+Tab
+};
+
+class TabWalk : public RunningWindow, public testing::WithParamInterface<Walk> {};
+
+TEST_P(TabWalk, FollowsTheFixedSequenceAndWraps) {
+  const bool backward = GetParam().backward;
+  const std::size_t count = kStartCycle.size();
   ASSERT_TRUE(HasFocus(app(), 编辑框5));
-  for (std::size_t step = 1; step <= kStartCycle.size(); ++step) {
-    const app::Control expected = kStartCycle[step % kStartCycle.size()];
-    app().PressKey(VK_TAB);
+  std::size_t at = 0;
+  for (std::size_t step = 1; step <= count; ++step) {
+    const std::size_t from = at;
+    at = backward ? (at + count - 1) % count : (at + 1) % count;
+    const app::Control expected = kStartCycle[at];
+    app().PressKey(
+        VK_TAB, backward ? std::initializer_list<WORD>{VK_SHIFT} : std::initializer_list<WORD>{});
     const auto seen = app().WaitForFocus(expected);
     ASSERT_EQ(seen, std::optional(expected))
-        << "Tab from " << NameOf(kStartCycle[step - 1]) << ": expected " << NameOf(expected)
-        << ", seen " << Name(seen);
+        << GetParam().name << " from " << NameOf(kStartCycle[from]) << ": expected "
+        << NameOf(expected) << ", seen " << Name(seen);
   }
-  EXPECT_EQ(app().Text(编辑框2), "") << "Tab was typed into the notes";
+  EXPECT_EQ(app().Text(编辑框2), "") << GetParam().name << " was typed into the notes";
   CloseNormally();
 }
 
-TEST_F(RunningWindow, ShiftTabWalksTheSequenceBackwardsAndWraps) {
-  ASSERT_TRUE(HasFocus(app(), 编辑框5));
-  for (std::size_t step = 1; step <= kStartCycle.size(); ++step) {
-    const std::size_t from = (kStartCycle.size() - step + 1) % kStartCycle.size();
-    const app::Control expected = kStartCycle[kStartCycle.size() - step];
-    app().PressKey(VK_TAB, {VK_SHIFT});
-    const auto seen = app().WaitForFocus(expected);
-    ASSERT_EQ(seen, std::optional(expected))
-        << "Shift+Tab from " << NameOf(kStartCycle[from]) << ": expected " << NameOf(expected)
-        << ", seen " << Name(seen);
-  }
-  CloseNormally();
-}
+INSTANTIATE_TEST_SUITE_P(Directions, TabWalk,
+                         testing::Values(Walk{"Tab", false}, Walk{"ShiftTab", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunningWindow, FromTheParkingBoxTabGoesOnAndShiftTabBack) {
   // Filling a fee slot parks the focus in the hidden 定位编辑框1.

@@ -1,8 +1,10 @@
-// The counter's conveniences: the calculator is the system's, never a calc.exe that lies in the
-// working folder; a missing client print folder is neither reported nor made; neither click
-// disturbs the window; the self-service notice shows its two lines and holds the window's input
-// while it is open.
+// The counter's conveniences: 按钮1 starts the system's calculator, never a calc.exe that lies in
+// the working folder; the client print folder opens when it exists, and a missing one is neither
+// reported nor made; neither click disturbs the window; the self-service notice shows its two
+// lines and holds the window's input while it is open.
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "app/form.h"
 #include "tests/e2e/driver/input.h"
@@ -37,6 +39,38 @@ class PlantedFolder {
   fs::path path_;
 };
 
+// The stand-in put in the system directory as calc.exe for one test (a Wine prefix lets the test
+// write there); the calculator that stood there, if any, comes back at the end. A run that ended
+// before it could clean up is tidied up first.
+class SystemCalculator {
+ public:
+  SystemCalculator() {
+    wchar_t directory[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
+    directory_ = fs::path(std::wstring(directory, length));
+    if (fs::exists(Saved())) PutBack();
+    std::error_code error;
+    if (fs::exists(Calc())) fs::rename(Calc(), Saved(), error);
+    placed_ = !error && fs::copy_file(fs::path(ProgramsUnderTest().planted_calc), Calc(), error);
+  }
+  ~SystemCalculator() { PutBack(); }
+  bool placed() const { return placed_; }
+  fs::path marker() const { return directory_ / L"planted-calc-ran"; }
+
+ private:
+  fs::path Calc() const { return directory_ / L"calc.exe"; }
+  fs::path Saved() const { return directory_ / L"calc.exe.quorvane-saved"; }
+  void PutBack() const {
+    std::error_code ignored;
+    fs::remove(Calc(), ignored);
+    fs::remove(marker(), ignored);
+    if (fs::exists(Saved())) fs::rename(Saved(), Calc(), ignored);
+  }
+
+  fs::path directory_;
+  bool placed_ = false;
+};
+
 // Shows that the plant works: started the way a bare name is searched, from the folder as the
 // current directory, it is what runs.
 bool BareNameFindsThePlant(const PlantedFolder& folder) {
@@ -58,16 +92,21 @@ bool BareNameFindsThePlant(const PlantedFolder& folder) {
   return ran;
 }
 
-TEST(Calculator, ACalcExeInTheWorkingFolderIsNotTheOneStarted) {
+// The same stand-in in the system directory and in the working folder: each leaves its marker
+// beside itself, so the markers tell which one 按钮1 started.
+TEST(Calculator, TheButtonStartsTheSystemsCalcExeNotTheWorkingFolders) {
   ASSERT_FALSE(ProgramsUnderTest().planted_calc.empty()) << "--planted-calc= is missing";
   PlantedFolder folder;
   ASSERT_TRUE(BareNameFindsThePlant(folder)) << "the planted calc.exe cannot stand in";
+  const SystemCalculator system;
+  ASSERT_TRUE(system.placed()) << "the stand-in cannot be put in the system directory";
 
   auto app = Quorvane::Start({ProgramsUnderTest().quorvane, folder.path().wstring()});
   ASSERT_TRUE(app.has_value());
   app->Click(按钮1);
-  // Input is handled in order: once the typing shows, the click has run to its end, and a
-  // started program has had its time to become ready for input.
+  EXPECT_TRUE(WaitUntil([&] { return fs::exists(system.marker()); }))
+      << "按钮1 did not start the system's calc.exe";
+  // Input is handled in order: once the typing shows, the click has run to its end.
   app->Click(编辑框11);
   app->TypeText(L"1");
   ASSERT_TRUE(ShowsText(*app, 编辑框11, "1"));
@@ -76,8 +115,65 @@ TEST(Calculator, ACalcExeInTheWorkingFolderIsNotTheOneStarted) {
   EXPECT_EQ(app->WaitForExit(), std::optional<int>(0));
 }
 
+const fs::path kClientFolder = fs::path(L"C:\\00客户打印保存目录");
+
+struct FolderSearch {
+  DWORD quorvane;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectFolderWindow(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<FolderSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t title[512] = L"";
+  GetWindowTextW(window, title, 512);
+  if (owner != search.quorvane && IsWindowVisible(window) &&
+      std::wstring_view(title).find(L"00客户打印保存目录") != std::wstring_view::npos) {
+    search.found.push_back(window);
+  }
+  return TRUE;
+}
+
+// Top-level windows of other programs whose title names the client print folder.
+std::vector<HWND> FolderWindows(DWORD quorvane) {
+  FolderSearch search{quorvane, {}};
+  EnumWindows(CollectFolderWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The folder, made for one test when the prefix lacks it, and removed again.
+class ClientFolder {
+ public:
+  ClientFolder() : made_(!fs::exists(kClientFolder)) {
+    std::error_code ignored;
+    if (made_) fs::create_directory(kClientFolder, ignored);
+  }
+  ~ClientFolder() {
+    std::error_code ignored;
+    if (made_) fs::remove_all(kClientFolder, ignored);
+  }
+
+ private:
+  bool made_;
+};
+
+TEST_F(RunningWindow, AnExistingClientFolderOpens) {
+  const ClientFolder folder;
+  ASSERT_TRUE(fs::is_directory(kClientFolder));
+  ASSERT_TRUE(FolderWindows(app().ProcessId()).empty()) << "a window on the folder is open already";
+  app().Click(透明标签4);
+  std::vector<HWND> opened;
+  EXPECT_TRUE(WaitUntil([&] { return !(opened = FolderWindows(app().ProcessId())).empty(); }))
+      << "no window shows the client print folder";
+  for (HWND window : opened) PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return FolderWindows(app().ProcessId()).empty(); }));
+  EXPECT_TRUE(NoMessageBox(app()));
+  CloseNormally();
+}
+
 TEST_F(RunningWindow, AMissingClientFolderIsNeitherReportedNorMade) {
-  const fs::path folder = fs::path(L"C:\\00客户打印保存目录");
+  const fs::path& folder = kClientFolder;
   if (fs::exists(folder)) GTEST_SKIP() << "this Wine prefix has the client print folder";
   app().Click(透明标签4);
   app().Click(编辑框11);

@@ -331,6 +331,19 @@ bool LiveRun::Clicks(const Action& action, const Before& before, Control button)
   return space && before.focus == button;
 }
 
+// The controls the action's keys went to, as far as the live window tells: the box it clicks
+// before typing, else the focus before the keys. A key that moves the focus (Space on a check
+// box) sends the rest to the focus after. Only these boxes may change by the keys.
+std::vector<Control> LiveRun::Keyed(const Action& action, const Before& before) const {
+  if (!SendsKeys(action.what)) return {};
+  if (action.what == Do::Fill) return {action.control};
+  if (action.what == Do::Note || action.what == Do::ClearNotes) return {编辑框2};
+  std::vector<Control> keyed;
+  if (before.focus) keyed.push_back(*before.focus);
+  if (const std::optional<Control> after = window_.Focus()) keyed.push_back(*after);
+  return keyed;
+}
+
 Verdict LiveRun::CheckWindow(const Action& action, const Before& before, bool sent,
                              bool boxes_after) {
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
@@ -346,10 +359,24 @@ Verdict LiveRun::CheckWindow(const Action& action, const Before& before, bool se
   // no tick could have opened the fee-floor warning in between.
   if (sent && Clicks(action, before, 按钮6) && before.boxes.empty() && !boxes_after &&
       !before.fee_low) {
-    ++figures_.totals_checked;
     std::array<std::string, 6> addends;
     for (std::size_t i = 0; i < kAddends.size(); ++i) addends[i] = window_.Text(kAddends[i]);
-    if (Verdict verdict = CheckGrandTotal(addends, window_.Text(编辑框14))) return verdict;
+    AmountCheck check = CheckGrandTotal(addends, window_.Text(编辑框14));
+    ++(check.told ? figures_.totals_checked : figures_.amounts_untold);
+    if (check.verdict) return check.verdict;
+  }
+  // So is a print charge, when the click or Enter is the whole action (keys after it would
+  // change what it read).
+  const bool charge = Clicks(action, before, 按钮2)
+                          ? action.what != Do::Type
+                          : action.what == Do::Enter && before.focus == 编辑框5;
+  if (sent && charge && before.boxes.empty() && !boxes_after && !before.fee_low) {
+    AmountCheck check =
+        CheckPrintCharge(ChargeReading{window_.Text(编辑框5), window_.Text(编辑框6),
+                                       window_.Checked(选择框7), window_.Text(编辑框7)},
+                         window_.Text(编辑框3));
+    ++(check.told ? figures_.charges_checked : figures_.amounts_untold);
+    if (check.verdict) return check.verdict;
   }
   if (Verdict verdict = CheckPriceBox(
           PriceReading{window_.Checked(选择框5), window_.Checked(选择框6), window_.Checked(选择框1),
@@ -362,11 +389,11 @@ Verdict LiveRun::CheckWindow(const Action& action, const Before& before, bool se
                                     std::nullopt, window_.Text(编辑框7), waited})) {
     return verdict;
   }
+  const std::vector<Control> keyed = sent ? Keyed(action, before) : std::vector<Control>{};
   for (Control box : kOperatorBoxes) {
     const std::string now = window_.Text(box);
-    if (Verdict verdict = CheckOperatorBox(box, seen_[box], now, sent && SendsKeys(action.what))) {
-      return verdict;
-    }
+    const bool took_keys = std::find(keyed.begin(), keyed.end(), box) != keyed.end();
+    if (Verdict verdict = CheckOperatorBox(box, seen_[box], now, took_keys)) return verdict;
     seen_[box] = now;
   }
   if (boxes_after || !window_.InFront() || window_.MenuOpen()) return std::nullopt;

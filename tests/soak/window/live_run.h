@@ -39,6 +39,8 @@ struct LiveFigures {
   int notices = 0;
   int most_boxes_open = 0;
   int totals_checked = 0;
+  int charges_checked = 0;
+  int amounts_untold = 0;  // totals and charges the exact reference could not tell
   long long ticks_posted = 0;
   int programs_ended = 0;  // calculators started by 按钮1 and closed again
   int menus_closed = 0;    // edit box context menus closed with Esc
@@ -81,6 +83,7 @@ class LiveRun {
                             const std::vector<OpenBox>& boxes);
   Verdict CheckWindow(const Action& action, const Before& before, bool sent, bool boxes_after);
   bool Clicks(const Action& action, const Before& before, app::Control button) const;
+  std::vector<app::Control> Keyed(const Action& action, const Before& before) const;
 
   LiveWindow& window_;
   SlotWatch slots_;

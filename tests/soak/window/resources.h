@@ -5,14 +5,18 @@
 // some of them unanswered for another process (GetGuiResources is a stub that fails with
 // ERROR_CALL_NOT_IMPLEMENTED; the handle count and PrivateUsage read 0), so each quantity falls
 // back to another count of the same thing, and the reader says which one it used:
-//   GDI objects   the live entries of the process's GDI handle table (the table its PEB points to)
+//   GDI objects   the live entries of the process's GDI handle table (the table its PEB points to;
+//                 for a 32-bit process, the one its 64-bit PEB points to)
 //   USER objects  the process's windows, top-level and child
 //   handles       the process's entries in the system handle list (NtQuerySystemInformation)
 //   private bytes PagefileUsage, which Wine fills with the process's anonymous resident memory
+// A quantity that cannot be read makes the whole reading fail: a reading that is not measured is
+// never taken as flat.
 #pragma once
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace soak {
@@ -39,19 +43,28 @@ class ResourceReader {
   ~ResourceReader();
 
   bool Opened() const { return process_ != nullptr; }
-  Resources Read();
+  // Nothing when any quantity could not be read; Failure() then says which and why.
+  std::optional<Resources> Read();
+  const std::string& Failure() const { return failure_; }
   // How the last reading got each figure.
   const ResourceSources& Sources() const { return sources_; }
+  // The GDI objects alone, as Read() gets them.
+  std::optional<long long> GdiObjects();
 
  private:
-  long long GdiObjects();
-  long long UserObjects();
-  long long Handles();
-  long long PrivateBytes();
+  std::optional<long long> UserObjects();
+  std::optional<long long> Handles();
+  std::optional<long long> PrivateBytes();
+  std::nullopt_t Fail(const std::string& why);
 
   DWORD process_id_;
   HANDLE process_ = nullptr;
   ResourceSources sources_;
+  std::string failure_;
 };
+
+// Whether the reader follows GDI objects as they are made and deleted, read the way it reads
+// another process (this process opened from outside): empty when it does, otherwise what it saw.
+std::string GdiReaderProblem();
 
 }  // namespace soak

@@ -9,9 +9,11 @@
 //
 // Readings are taken once the first `baseline` actions are played, then every `every` actions,
 // every 600 ticks of the hour and at the end; none may exceed the baseline reading by more than
-// the limits below. The program exits with 0 when every rule held, 1 otherwise.
+// the limits below. A reading that fails stops the run: a quantity not measured is never flat. The
+// program exits with 0 when every rule held, 1 otherwise.
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +78,9 @@ class Soak {
 
   int Run() {
     if (!reader_.Opened()) return Stop("the process cannot be read");
+    if (const std::string problem = soak::GdiReaderProblem(); !problem.empty()) {
+      return Stop("the GDI object count does not follow objects made and deleted: " + problem);
+    }
     if (!PlayActions() || !PlayHour() || !Close()) return 1;
     PrintFigures();
     return Grew() ? 1 : 0;
@@ -134,7 +139,9 @@ class Soak {
     if (const auto failure = run_.CloseBoxes()) return Report(*failure);
     window_.EndStartedPrograms();
     if (!window_.Settle()) return Stop("the program stopped answering before a reading") == 0;
-    readings_.push_back(Reading{when, reader_.Read(), TextBytes()});
+    const std::optional<soak::Resources> read = reader_.Read();
+    if (!read) return Stop("no reading " + when + ": " + reader_.Failure()) == 0;
+    readings_.push_back(Reading{when, *read, TextBytes()});
     const soak::Resources& r = readings_.back().resources;
     std::printf(
         "%-28s GDI %5lld  USER %5lld  handles %5lld  private %8lld KiB  (texts %zu bytes)\n",
@@ -154,7 +161,10 @@ class Soak {
 
   // Every reading after the baseline stays within the limits of it.
   bool Grew() const {
-    if (readings_.empty()) return false;
+    if (readings_.empty()) {
+      std::printf("GROWTH: nothing was measured\n");
+      return true;
+    }
     const soak::Resources& base = readings_.front().resources;
     bool grew = false;
     for (const Reading& reading : readings_) {
@@ -178,10 +188,12 @@ class Soak {
     const soak::ResourceSources& s = reader_.Sources();
     std::printf(
         "seed %llu: %zu actions (%zu left out while a box was open), %lld ticks posted; boxes: "
-        "%d refusals, %d fee warnings, %d notices, at most %d open; %d grand totals checked; "
+        "%d refusals, %d fee warnings, %d notices, at most %d open; %d grand totals and %d print "
+        "charges checked (%d left to the tables); "
         "%d session-end questions; %d calculators closed; %d edit menus closed\n",
         options_.seed, f.actions, f.left_out, f.ticks_posted, f.refusals, f.fee_warnings, f.notices,
-        f.most_boxes_open, f.totals_checked, f.end_questions, f.programs_ended, f.menus_closed);
+        f.most_boxes_open, f.totals_checked, f.charges_checked, f.amounts_untold, f.end_questions,
+        f.programs_ended, f.menus_closed);
     std::printf("read from: GDI %s; USER %s; handles %s; private bytes %s\n", s.gdi_objects.c_str(),
                 s.user_objects.c_str(), s.handles.c_str(), s.private_bytes.c_str());
   }
