@@ -4,6 +4,7 @@
 
 #include "amounts/amount_arithmetic.h"
 #include "app/tab_cycle.h"
+#include "app/win32/scale.h"
 #include "app/win32/services.h"
 #include "app/win32/skin/skin.h"
 #include "app/win32/text.h"
@@ -18,11 +19,30 @@ std::size_t Slot(app::Control control) {
 }  // namespace
 
 bool Desktop::Build(WNDPROC main_procedure) {
+  fonts_ = Fonts(PrimaryScreenScale());
   const BuiltWindow built = BuildMainWindow(instance_, main_procedure, this, fonts_, colours_);
   if (!built.main) return false;
   main_ = built.main;
   controls_ = built.controls;
   return true;
+}
+
+void Desktop::ChangeScale(Scale scale, const RECT& outer) {
+  if (scale == GetScale()) return;
+  Fonts fonts(scale);
+  SendMessageW(main_, WM_SETREDRAW, FALSE, 0);
+  const BuiltWindow built{main_, controls_};
+  if (LayOutControls(built, fonts)) {
+    fonts_ = std::move(fonts);
+    RescaleSkin(scale);
+  } else {
+    LayOutControls(built, fonts_);  // back in the fonts that exist, at the old scale
+  }
+  SetWindowPos(main_, nullptr, outer.left, outer.top, outer.right - outer.left,
+               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(main_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(main_, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 HWND Desktop::Handle(app::Control control) const {
@@ -147,7 +167,7 @@ void Desktop::OpenFolder(std::string_view path) {
 }
 
 void Desktop::ApplySkin(int style) {
-  win32::ApplySkin(style);
+  win32::ApplySkin(style, GetScale());
 }
 
 }  // namespace win32
