@@ -30,7 +30,8 @@ bool Desktop::Build(WNDPROC main_procedure) {
 void Desktop::ChangeScale(Scale scale, const RECT& outer) {
   if (scale == GetScale()) return;
   Fonts fonts(scale);
-  SendMessageW(main_, WM_SETREDRAW, FALSE, 0);
+  // The controls take their new fonts, places and sizes without painting; the window is painted
+  // once, in its new shape.
   const BuiltWindow built{main_, controls_};
   if (LayOutControls(built, fonts)) {
     fonts_ = std::move(fonts);
@@ -39,8 +40,7 @@ void Desktop::ChangeScale(Scale scale, const RECT& outer) {
     LayOutControls(built, fonts_);  // back in the fonts that exist, at the old scale
   }
   SetWindowPos(main_, nullptr, outer.left, outer.top, outer.right - outer.left,
-               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(main_, WM_SETREDRAW, TRUE, 0);
+               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   RedrawWindow(main_, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

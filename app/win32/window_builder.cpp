@@ -221,7 +221,7 @@ bool LayOutControls(const BuiltWindow& built, Fonts& fonts) {
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     const RECT rect = ControlRect(form, font, fonts.GetScale());
     SetWindowPos(window, nullptr, rect.left, rect.top, Width(rect), Height(rect),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   }
   return true;
 }

@@ -44,7 +44,8 @@ BuiltWindow BuildMainWindow(HINSTANCE instance, WNDPROC main_procedure, void* cr
                             Fonts& fonts, const ControlColours& colours);
 
 // Gives every control of a built window its font from `fonts` and its place and size at their
-// scale; its text, state and focus stay. False when a font cannot be created.
+// scale, without painting them; its text, state and focus stay. False when a font cannot be
+// created.
 bool LayOutControls(const BuiltWindow& built, Fonts& fonts);
 
 }  // namespace win32

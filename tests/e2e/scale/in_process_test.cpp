@@ -202,7 +202,8 @@ TEST_P(ScaleChange, LaysTheWindowOutAgainKeepingEveryTextTickFocusAndCaret) {
   const int other = GetParam();
   SetWindowTextW(Handle(编辑框5), L"123");
   SetWindowTextW(Handle(编辑框2), L"便条\r\n第二行");
-  SendMessageW(Handle(选择框7), BM_SETCHECK, BST_CHECKED, 0);
+  // Not the layout fee's box: with it ticked and no fee, the timer would warn in a message box.
+  SendMessageW(Handle(选择框6), BM_SETCHECK, BST_CHECKED, 0);
   SetFocus(Handle(编辑框5));
   SendMessageW(Handle(编辑框5), EM_SETSEL, 1, 2);
   Settle(Main());
