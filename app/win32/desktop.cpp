@@ -5,6 +5,7 @@
 #include "amounts/amount_arithmetic.h"
 #include "app/bindings.h"
 #include "app/tab_cycle.h"
+#include "app/win32/scale.h"
 #include "app/win32/services.h"
 #include "app/win32/skin/skin.h"
 #include "app/win32/text.h"
@@ -13,11 +14,30 @@ namespace win32 {
 namespace {}  // namespace
 
 bool Desktop::Build(WNDPROC main_procedure) {
+  fonts_ = Fonts(PrimaryScreenScale());
   const BuiltWindow built = BuildMainWindow(instance_, main_procedure, this, fonts_, colours_);
   if (!built.main) return false;
   main_ = built.main;
   controls_ = built.controls;
   return true;
+}
+
+void Desktop::ChangeScale(Scale scale, const RECT& outer) {
+  if (scale == GetScale()) return;
+  Fonts fonts(scale);
+  // The controls take their new fonts, places and sizes without painting; the window is painted
+  // once, in its new shape.
+  const BuiltWindow built{main_, controls_};
+  if (LayOutControls(built, fonts)) {
+    fonts_ = std::move(fonts);
+    RescaleSkin(scale);
+  } else {
+    LayOutControls(built, fonts_);  // back in the fonts that exist, at the old scale
+  }
+  SetWindowPos(main_, nullptr, outer.left, outer.top, outer.right - outer.left,
+               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  RedrawWindow(main_, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 HWND Desktop::Handle(app::Control control) const {
@@ -137,7 +157,7 @@ void Desktop::OpenFolder(std::string_view path) {
 }
 
 void Desktop::ApplySkin(int style) {
-  win32::ApplySkin(style);
+  win32::ApplySkin(style, GetScale());
 }
 
 }  // namespace win32

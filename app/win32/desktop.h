@@ -26,6 +26,13 @@ class Desktop final : public app::Window {
   // Called by the main window procedure as soon as the window exists.
   void Attach(HWND main) { main_ = main; }
 
+  // The display scale the window is laid out at: the primary screen's when it is built.
+  Scale GetScale() const { return fonts_.GetScale(); }
+  // Lays the window out again at `scale` (it was moved to a monitor of another scale), its
+  // outer rectangle becoming `outer`. Texts, ticks, focus and caret stay; nothing is drawn
+  // until the whole window is in its new shape.
+  void ChangeScale(Scale scale, const RECT& outer);
+
   HWND Main() const { return main_; }
   HWND Handle(app::Control control) const;
   // The control whose window this is, if it is one of the main window's descendants.

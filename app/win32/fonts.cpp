@@ -5,10 +5,22 @@
 #include "app/win32/text.h"
 
 namespace win32 {
+namespace {
 
-LOGFONTW LogFontOf(const app::Font& font) {
+// The stock GUI font as the system would make it at `scale` rather than at its own DPI.
+LOGFONTW GuiLogFont(Scale scale) {
   LOGFONTW log_font{};
-  log_font.lfHeight = -font.height;
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof log_font, &log_font);
+  log_font.lfHeight = MulDiv(log_font.lfHeight, scale.Dpi(), SystemScale().Dpi());
+  log_font.lfWidth = 0;
+  return log_font;
+}
+
+}  // namespace
+
+LOGFONTW LogFontOf(const app::Font& font, Scale scale) {
+  LOGFONTW log_font{};
+  log_font.lfHeight = -scale(font.height);
   log_font.lfWeight = font.weight;
   log_font.lfCharSet = DEFAULT_CHARSET;
   log_font.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -21,19 +33,42 @@ LOGFONTW LogFontOf(const app::Font& font) {
   return log_font;
 }
 
+Fonts::Fonts(Fonts&& other) noexcept
+    : scale_(other.scale_), created_(std::exchange(other.created_, {})) {}
+
+Fonts& Fonts::operator=(Fonts&& other) noexcept {
+  if (this != &other) {
+    DeleteAll();
+    scale_ = other.scale_;
+    created_ = std::exchange(other.created_, {});
+  }
+  return *this;
+}
+
 Fonts::~Fonts() {
+  DeleteAll();
+}
+
+void Fonts::DeleteAll() {
   for (const auto& [font, handle] : created_) DeleteObject(handle);
+  created_.clear();
 }
 
 HFONT Fonts::Get(const app::Font& font) {
-  if (font.gui) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  if (font.gui && scale_ == SystemScale()) {
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  }
   const auto known = std::find_if(created_.begin(), created_.end(),
                                   [&](const auto& entry) { return entry.first == font; });
   if (known != created_.end()) return known->second;
-  const LOGFONTW log_font = LogFontOf(font);
-  HFONT handle = CreateFontIndirectW(&log_font);
+  HFONT handle = Create(font);
   if (handle) created_.emplace_back(font, handle);
   return handle;
+}
+
+HFONT Fonts::Create(const app::Font& font) {
+  const LOGFONTW log_font = font.gui ? GuiLogFont(scale_) : LogFontOf(font, scale_);
+  return CreateFontIndirectW(&log_font);
 }
 
 int LineHeight(HFONT font) {

@@ -1,5 +1,5 @@
-// The fonts of the form: created once for each distinct face, height and weight, and kept until
-// the window is gone.
+// The fonts of the form at one display scale: created once for each distinct face, height and
+// weight, and kept until the window is gone or lays itself out at another scale.
 #pragma once
 
 #include <windows.h>
@@ -8,24 +8,35 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/win32/scale.h"
 
 namespace win32 {
 
-// The LOGFONT of a form font: face, negative height and weight from the form; the default
-// character set, PROOF_QUALITY and the defaults for everything else.
-LOGFONTW LogFontOf(const app::Font& font);
+// The LOGFONT of a form font at `scale`: face and weight from the form, its height scaled and
+// negative; the default character set, PROOF_QUALITY and the defaults for everything else.
+LOGFONTW LogFontOf(const app::Font& font, Scale scale);
 
 class Fonts {
  public:
-  Fonts() = default;
+  explicit Fonts(Scale scale = Scale()) : scale_(scale) {}
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
+  Fonts(Fonts&& other) noexcept;
+  Fonts& operator=(Fonts&& other) noexcept;
   ~Fonts();
 
-  // The stock GUI font for app::kGuiFont; null when a font cannot be created.
+  Scale GetScale() const { return scale_; }
+
+  // The GUI font for app::kGuiFont: the stock one, which the system made for its own DPI, and
+  // at any other scale a copy of it scaled as the system scales it. Null when a font cannot be
+  // created.
   HFONT Get(const app::Font& font);
 
  private:
+  HFONT Create(const app::Font& font);
+  void DeleteAll();
+
+  Scale scale_;
   std::vector<std::pair<app::Font, HFONT>> created_;
 };
 

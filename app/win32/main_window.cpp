@@ -6,6 +6,10 @@
 namespace win32 {
 namespace {
 
+// Sent to windows that are aware of each monitor's scale (Windows 8.1 and 10).
+constexpr UINT kDpiChanged = 0x02E0;        // WM_DPICHANGED
+constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
+
 Desktop* DesktopOf(HWND window) {
   return reinterpret_cast<Desktop*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
@@ -48,6 +52,20 @@ LRESULT OnActivate(Desktop& desktop, HWND window, WPARAM wparam, LPARAM lparam) 
   return DefWindowProcW(window, WM_ACTIVATE, wparam, lparam);
 }
 
+// The window was moved to a monitor of another scale: laid out again, at the rectangle the
+// system suggests.
+LRESULT OnDpiChanged(Desktop& desktop, WPARAM wparam, LPARAM lparam) {
+  desktop.ChangeScale(Scale(HIWORD(wparam)), *reinterpret_cast<const RECT*>(lparam));
+  return 0;
+}
+
+// Before such a move the system asks what size the window will have: the scaled client area in
+// the frame of the new scale, rather than the old outer size in proportion.
+LRESULT OnGetDpiScaledSize(WPARAM wparam, LPARAM lparam) {
+  *reinterpret_cast<SIZE*>(lparam) = MainWindowSize(Scale(static_cast<int>(wparam)));
+  return TRUE;
+}
+
 LRESULT Handle(Desktop& desktop, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
@@ -70,6 +88,10 @@ LRESULT Handle(Desktop& desktop, HWND window, UINT message, WPARAM wparam, LPARA
     case WM_SETFOCUS:
       desktop.RestoreFocus();
       return 0;
+    case kDpiChanged:
+      return OnDpiChanged(desktop, wparam, lparam);
+    case kGetDpiScaledSize:
+      return OnGetDpiScaledSize(wparam, lparam);
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

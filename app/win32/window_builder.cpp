@@ -9,12 +9,14 @@
 #include "app/win32/fonts.h"
 #include "app/win32/group_boxes.h"
 #include "app/win32/labels.h"
+#include "app/win32/scale.h"
 #include "app/win32/text.h"
 
 namespace win32 {
 namespace {
 
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kMainExStyle = WS_EX_APPWINDOW;
 
 struct WindowClass {
   const wchar_t* name;
@@ -74,35 +76,43 @@ bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC procedure) {
   return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-HWND CreateMainWindow(HINSTANCE instance, void* creation_data) {
+HWND CreateMainWindow(HINSTANCE instance, void* creation_data, Scale scale) {
   const app::WindowForm& form = app::MainWindowForm();
+  const SIZE size = MainWindowSize(scale);
   const POINT origin =
-      CentredOrigin(SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-                    SIZE{form.width, form.height});
-  return CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass, WideFromGbk(form.title).c_str(),
-                         kMainStyle, origin.x, origin.y, form.width, form.height, nullptr, nullptr,
+      CentredOrigin(SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, size);
+  return CreateWindowExW(kMainExStyle, kMainWindowClass, WideFromGbk(form.title).c_str(),
+                         kMainStyle, origin.x, origin.y, size.cx, size.cy, nullptr, nullptr,
                          instance, creation_data);
 }
 
-// One-line edit boxes grow to hold a line of their font.
-void KeepOneLineEditTallEnough(HWND edit, const app::ControlForm& form, HFONT font) {
-  const int height = OneLineEditHeight(form.height, LineHeight(font), GetSystemMetrics(SM_CYEDGE));
-  if (height == form.height) return;
-  SetWindowPos(edit, nullptr, 0, 0, form.width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+int Width(const RECT& rect) {
+  return rect.right - rect.left;
+}
+int Height(const RECT& rect) {
+  return rect.bottom - rect.top;
+}
+
+// The control's rectangle in its parent at `scale`. One-line edit boxes grow to hold a line of
+// their font.
+RECT ControlRect(const app::ControlForm& form, HFONT font, Scale scale) {
+  RECT rect = scale(RECT{form.left, form.top, form.left + form.width, form.top + form.height});
+  if (form.kind == app::Kind::编辑框 && !form.multi_line) {
+    rect.bottom = rect.top +
+                  OneLineEditHeight(Height(rect), LineHeight(font), SystemMetric(SM_CYEDGE, scale));
+  }
+  return rect;
 }
 
 // Settings that only exist once the window does: font, colours, own drawing.
-bool FinishControl(HWND window, const app::ControlForm& form, Fonts& fonts,
+bool FinishControl(HWND window, const app::ControlForm& form, HFONT font,
                    const ControlColours& colours) {
-  HFONT font = fonts.Get(form.font);
-  if (!font) return false;
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   switch (form.kind) {
     case app::Kind::编辑框:
       // No length limit: the control's own default stops a paste at about 30,000 characters
       // and drops the rest without a word.
       SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
-      if (!form.multi_line) KeepOneLineEditTallEnough(window, form, font);
       break;
     case app::Kind::标签:
     case app::Kind::透明标签:
@@ -123,15 +133,18 @@ bool FinishControl(HWND window, const app::ControlForm& form, Fonts& fonts,
 
 HWND CreateControl(const app::ControlForm& form, HWND parent, HINSTANCE instance, Fonts& fonts,
                    const ControlColours& colours) {
+  HFONT font = fonts.Get(form.font);
+  if (!font) return nullptr;
   const auto window_class = ClassOf(form);
   const DWORD style =
       WS_CHILD | WS_CLIPSIBLINGS | window_class->style | (form.tab_stop ? WS_TABSTOP : 0);
+  const RECT rect = ControlRect(form, font, fonts.GetScale());
   HWND window =
       CreateWindowExW(window_class->ex_style, window_class->name, WideFromGbk(form.text).c_str(),
-                      style, form.left, form.top, form.width, form.height, parent,
+                      style, rect.left, rect.top, Width(rect), Height(rect), parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(app::ControlId(form.control))),
                       instance, nullptr);
-  if (window && !FinishControl(window, form, fonts, colours)) {
+  if (window && !FinishControl(window, form, font, colours)) {
     DestroyWindow(window);
     return nullptr;
   }
@@ -168,11 +181,34 @@ int OneLineEditHeight(int form_height, int line_height, int edge_height) {
   return std::max(form_height, line_height + 2 * edge_height);
 }
 
+SIZE MainWindowSize(Scale scale) {
+  const app::WindowForm& form = app::MainWindowForm();
+  const RECT frame_at_100 = OuterRect(RECT{}, kMainStyle, kMainExStyle, Scale());
+  const RECT client{0, 0, scale(form.width - Width(frame_at_100)),
+                    scale(form.height - Height(frame_at_100))};
+  const RECT outer = OuterRect(client, kMainStyle, kMainExStyle, scale);
+  return SIZE{Width(outer), Height(outer)};
+}
+
+bool LayOutControls(const BuiltWindow& built, Fonts& fonts) {
+  for (const app::ControlForm& form : app::Controls()) {
+    HWND window = built.controls[static_cast<std::size_t>(app::Index(form.control))];
+    if (!window) continue;
+    HFONT font = fonts.Get(form.font);
+    if (!font) return false;
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const RECT rect = ControlRect(form, font, fonts.GetScale());
+    SetWindowPos(window, nullptr, rect.left, rect.top, Width(rect), Height(rect),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  }
+  return true;
+}
+
 BuiltWindow BuildMainWindow(HINSTANCE instance, WNDPROC main_procedure, void* creation_data,
                             Fonts& fonts, const ControlColours& colours) {
   BuiltWindow built;
   if (!RegisterMainWindowClass(instance, main_procedure)) return built;
-  HWND main = CreateMainWindow(instance, creation_data);
+  HWND main = CreateMainWindow(instance, creation_data, fonts.GetScale());
   if (!main) return built;
   for (const app::ControlForm& form : app::Controls()) {
     if (!ClassOf(form)) continue;

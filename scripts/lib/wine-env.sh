@@ -73,6 +73,13 @@ wine_add_symbol_font() {
   cp "$font" "$fonts/"
 }
 
+# The display's DPI in the prefix (LogPixels; 96 is 100%, 144 is 150%), read by every program
+# that starts afterwards.
+wine_set_dpi() {
+  "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >"$WINEPREFIX/dpi.log" 2>&1 || die "could not set the DPI of $WINEPREFIX to $1"
+}
+
 # Starts the display, the prefix and the wineserver; wine_stop runs on exit unless the caller
 # has a trap of its own (set WINE_KEEP_TRAP=1 and call wine_stop from it).
 wine_start() {

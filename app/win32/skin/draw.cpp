@@ -11,10 +11,14 @@
 namespace win32 {
 namespace {
 
+// Sizes at 100%, scaled with the skin.
 constexpr int kCaptionIndent = 8;   // group box: from the frame's left edge to the caption
+constexpr int kCaptionGap = 2;      // group box: the frame left open on each side of the caption
 constexpr int kBoxSize = 13;        // check box and radio button, the system's size
 constexpr int kBoxGap = 4;          // from the box to its caption
+constexpr int kMarkInset = 3;       // from the box to a radio dot or an indeterminate mark
 constexpr int kCaptionPadding = 2;  // push button: between the focus ring and the caption
+constexpr int kPressedShift = 1;    // push button: how far the caption moves while held down
 
 // Gives the DC back as it was found, whatever was selected into it meanwhile.
 class SavedDc {
@@ -93,6 +97,14 @@ void DrawShape(HDC dc, const RECT& rect, HPEN pen, HBRUSH brush, int corner) {
   }
 }
 
+// `count` rings of `brush` along the inside of `rect`.
+void FrameRings(HDC dc, RECT rect, HBRUSH brush, int count) {
+  for (int i = 0; i < count; ++i) {
+    FrameRect(dc, &rect, brush);
+    InflateRect(&rect, -1, -1);
+  }
+}
+
 // Mnemonic underlines show only once the keyboard is in use, as the system's controls do it.
 UINT PrefixFlags(HWND control) {
   return (SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0;
@@ -128,17 +140,18 @@ void PaintPushButton(HWND button, HDC dc, const ButtonLook& look, const SkinTool
   GetClientRect(button, &area);
   // Whatever lies outside rounded corners is the owner's background.
   FillRect(dc, &area, AskOwnerForColours(button, dc, WM_CTLCOLORBTN));
-  const SkinPalette& palette = tools.Palette();
+  const Scale scale = tools.GetScale();
   const bool down = look.pressed || (look.push_like && look.check != BST_UNCHECKED);
   const Ink face = down ? Ink::FacePressed : (look.hot ? Ink::FaceHot : Ink::Face);
-  DrawShape(dc, area, tools.Pen(FrameInk(look.enabled)), tools.Brush(face), palette.corner);
+  DrawShape(dc, area, tools.Pen(FrameInk(look.enabled)), tools.Brush(face), tools.Corner());
   RECT inside = area;
-  InflateRect(&inside, -palette.frame_width, -palette.frame_width);
+  InflateRect(&inside, -tools.FrameWidth(), -tools.FrameWidth());
   if (look.enabled && (look.focused || look.default_button)) {
-    DrawShape(dc, inside, tools.Pen(Ink::Focus), nullptr, palette.corner);
+    DrawShape(dc, inside, tools.Pen(Ink::Focus), nullptr, tools.Corner());
   }
-  InflateRect(&inside, -1 - kCaptionPadding, -1 - kCaptionPadding);
-  if (down) OffsetRect(&inside, 1, 1);
+  const int margin = tools.FocusWidth() + scale(kCaptionPadding);
+  InflateRect(&inside, -margin, -margin);
+  if (down) OffsetRect(&inside, scale(kPressedShift), scale(kPressedShift));
   SetTextColor(dc, tools.Colour(look.enabled ? Ink::Text : Ink::TextDisabled));
   DrawCaption(button, dc, inside, DT_CENTER, look.multi_line);
 }
@@ -161,7 +174,8 @@ void DrawBox(HDC dc, const RECT& box, const ButtonLook& look, const SkinTools& t
   if (look.check == BST_UNCHECKED) return;
   const Ink mark = look.enabled ? Ink::Mark : Ink::FrameDisabled;
   RECT inner = box;
-  InflateRect(&inner, -3, -3);
+  const int inset = tools.GetScale()(kMarkInset);
+  InflateRect(&inner, -inset, -inset);
   if (radio) {
     DrawShape(dc, inner, static_cast<HPEN>(GetStockObject(NULL_PEN)), tools.Brush(mark),
               inner.right - inner.left);
@@ -177,24 +191,25 @@ void PaintCheckBox(HWND button, HDC dc, const ButtonLook& look, const SkinTools&
   GetClientRect(button, &area);
   FillRect(dc, &area, AskOwnerForColours(button, dc, WM_CTLCOLORSTATIC));
   const COLORREF caption_colour = look.enabled ? GetTextColor(dc) : tools.Colour(Ink::TextDisabled);
-  const int size = std::min<int>(kBoxSize, area.bottom - area.top);
+  const Scale scale = tools.GetScale();
+  const int size = std::min<int>(scale(kBoxSize), area.bottom - area.top);
   const int top = area.top + (area.bottom - area.top - size) / 2;
   const int left = look.box_right ? area.right - size : area.left;
   const RECT box{left, top, left + size, top + size};
   DrawBox(dc, box, look, tools);
   RECT text = area;
   if (look.box_right) {
-    text.right = box.left - kBoxGap;
+    text.right = box.left - scale(kBoxGap);
   } else {
-    text.left = box.right + kBoxGap;
+    text.left = box.right + scale(kBoxGap);
   }
   SetTextColor(dc, caption_colour);
   const RECT written = DrawCaption(button, dc, text, DT_LEFT, look.multi_line);
   if (!look.focused) return;
   RECT ring = written.right > written.left ? written : box;
-  InflateRect(&ring, 1, 1);
+  InflateRect(&ring, tools.FocusWidth(), tools.FocusWidth());
   IntersectRect(&ring, &ring, &area);
-  FrameRect(dc, &ring, tools.Brush(Ink::Focus));
+  FrameRings(dc, ring, tools.Brush(Ink::Focus), tools.FocusWidth());
 }
 
 void PaintGroupBox(HWND group, HDC dc, const ButtonLook& look, const SkinTools& tools) {
@@ -224,12 +239,14 @@ HBRUSH InsideBrush(HWND window, HDC dc) {
   return GetSysColorBrush(COLOR_WINDOW);
 }
 
-// Ring 0 is the frame; the innermost ring shows the focus; the rest are frame as wide as the
-// style's frames are, then the window's background.
+// Ring 0 is the frame; the innermost rings, as many as the focus ring is wide, show the focus;
+// the rest are frame as wide as the style's frames are, then the window's background.
 HBRUSH RingBrush(int ring, int thickness, bool enabled, bool focused, HBRUSH inside,
                  const SkinTools& tools) {
-  if (ring > 0 && ring == thickness - 1 && focused && enabled) return tools.Brush(Ink::Focus);
-  if (ring < tools.Palette().frame_width) return tools.Brush(FrameInk(enabled));
+  if (ring > 0 && ring >= thickness - tools.FocusWidth() && focused && enabled) {
+    return tools.Brush(Ink::Focus);
+  }
+  if (ring < tools.FrameWidth()) return tools.Brush(FrameInk(enabled));
   return inside;
 }
 
@@ -295,6 +312,9 @@ void RepaintSkinnedBorder(HWND window, const SkinTools& tools) {
 void DrawGroupBox(HWND group, HDC dc, COLORREF caption_colour, HBRUSH background,
                   const SkinTools* tools) {
   const SavedDc saved(dc);
+  const Scale scale = tools ? tools->GetScale() : WindowScale(group);
+  const int indent = scale(kCaptionIndent);
+  const int gap = scale(kCaptionGap);
   SelectObject(dc, FontOf(group));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
@@ -303,20 +323,18 @@ void DrawGroupBox(HWND group, HDC dc, COLORREF caption_colour, HBRUSH background
   RECT frame = area;
   frame.top += metrics.tmHeight / 2;
   if (tools) {
-    DrawShape(dc, frame, tools->Pen(FrameInk(IsWindowEnabled(group))), nullptr,
-              tools->Palette().corner);
+    DrawShape(dc, frame, tools->Pen(FrameInk(IsWindowEnabled(group))), nullptr, tools->Corner());
   } else {
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   }
   const std::wstring caption = WindowTextOf(group);
   if (caption.empty()) return;
-  RECT text{area.left + kCaptionIndent, area.top, area.right - kCaptionIndent,
-            area.top + metrics.tmHeight};
+  RECT text{area.left + indent, area.top, area.right - indent, area.top + metrics.tmHeight};
   const int length = static_cast<int>(caption.size());
   DrawTextW(dc, caption.c_str(), length, &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  text.right = std::min(text.right, area.right - kCaptionIndent);
-  RECT gap{text.left - 2, text.top, text.right + 2, text.bottom};
-  FillRect(dc, &gap, background);
+  text.right = std::min(text.right, area.right - indent);
+  RECT opening{text.left - gap, text.top, text.right + gap, text.bottom};
+  FillRect(dc, &opening, background);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, caption_colour);
   DrawTextW(dc, caption.c_str(), length, &text, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);

@@ -49,18 +49,31 @@ std::optional<SkinPalette> SkinPaletteOf(int style) {
   return std::nullopt;
 }
 
-SkinTools::SkinTools(const SkinPalette& palette) : palette_(palette) {
+SkinTools::SkinTools(const SkinPalette& palette, Scale scale) : palette_(palette) {
+  for (std::size_t i = 0; i < kInkCount; ++i) {
+    brushes_[i] = CreateSolidBrush(palette[static_cast<Ink>(i)]);
+  }
+  Rescale(scale);
+}
+
+void SkinTools::Rescale(Scale scale) {
+  DeletePens();
+  scale_ = scale;
   for (std::size_t i = 0; i < kInkCount; ++i) {
     const Ink ink = static_cast<Ink>(i);
-    pens_[i] = CreatePen(PS_INSIDEFRAME, PenWidth(palette, ink), palette[ink]);
-    brushes_[i] = CreateSolidBrush(palette[ink]);
+    pens_[i] = CreatePen(PS_INSIDEFRAME, scale(PenWidth(palette_, ink)), palette_[ink]);
+  }
+}
+
+void SkinTools::DeletePens() {
+  for (HPEN& pen : pens_) {
+    if (pen) DeleteObject(pen);
+    pen = nullptr;
   }
 }
 
 SkinTools::~SkinTools() {
-  for (HPEN pen : pens_) {
-    if (pen) DeleteObject(pen);
-  }
+  DeletePens();
   for (HBRUSH brush : brushes_) {
     if (brush) DeleteObject(brush);
   }

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "app/win32/scale.h"
+
 namespace win32 {
 
 // The inks of a style. Every skinned control has an outer frame in `frame`; the focused (or
@@ -35,23 +37,34 @@ struct SkinPalette {
 // The palette of style 1, 2 or 3; none for any other number, which stands for the system's look.
 std::optional<SkinPalette> SkinPaletteOf(int style);
 
-// A pen and a brush for every ink of a palette, made when the style is applied and deleted with
-// it, so that painting itself creates no GDI object. Frame pens are `frame_width` wide, the mark
-// pen two pixels; all pens draw inside the shapes they outline.
+// A pen and a brush for every ink of a palette at one display scale, made when the style is
+// applied (or the scale changes) and deleted with it, so that painting itself creates no GDI
+// object. At 100% frame pens are `frame_width` wide, the mark pen two pixels and the others one;
+// all pens draw inside the shapes they outline.
 class SkinTools {
  public:
-  explicit SkinTools(const SkinPalette& palette);
+  SkinTools(const SkinPalette& palette, Scale scale);
   SkinTools(const SkinTools&) = delete;
   SkinTools& operator=(const SkinTools&) = delete;
   ~SkinTools();
 
+  // The pens made again for another scale.
+  void Rescale(Scale scale);
+
   const SkinPalette& Palette() const { return palette_; }
+  Scale GetScale() const { return scale_; }
+  int FrameWidth() const { return scale_(palette_.frame_width); }
+  int FocusWidth() const { return scale_(1); }
+  int Corner() const { return scale_(palette_.corner); }
   COLORREF Colour(Ink ink) const { return palette_[ink]; }
   HPEN Pen(Ink ink) const { return pens_[static_cast<std::size_t>(ink)]; }
   HBRUSH Brush(Ink ink) const { return brushes_[static_cast<std::size_t>(ink)]; }
 
  private:
+  void DeletePens();
+
   SkinPalette palette_;
+  Scale scale_;
   std::array<HPEN, kInkCount> pens_{};
   std::array<HBRUSH, kInkCount> brushes_{};
 };

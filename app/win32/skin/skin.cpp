@@ -71,14 +71,20 @@ void RemoveSkin() {
 
 }  // namespace
 
-void ApplySkin(int style) {
+void ApplySkin(int style, Scale scale) {
   RemoveSkin();
   if (const auto palette = SkinPaletteOf(style)) {
-    skin.tools = new SkinTools(*palette);
+    skin.tools = new SkinTools(*palette, scale);
     skin.style = style;
     ForEachWindowOfThread(Skin);
     skin.creation_hook = SetWindowsHookExW(WH_CBT, SkinNewWindow, nullptr, GetCurrentThreadId());
   }
+  RepaintThreadWindows();
+}
+
+void RescaleSkin(Scale scale) {
+  if (!skin.tools || skin.tools->GetScale() == scale) return;
+  skin.tools->Rescale(scale);
   RepaintThreadWindows();
 }
 

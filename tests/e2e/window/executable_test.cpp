@@ -1,5 +1,6 @@
 // What the executable carries: its own icon at 32 x 32 and 16 x 16, a manifest that asks for the
-// common controls 6.0.0.0, and its version.
+// common controls 6.0.0.0 and declares the program aware of each monitor's scale, and its
+// version.
 #include <string>
 
 #include "tests/e2e/window/running_window.h"
@@ -63,6 +64,30 @@ TEST_F(Executable, AsksForTheCommonControlsSix) {
   const auto controls = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
   ASSERT_NE(controls, std::string::npos) << manifest;
   EXPECT_NE(manifest.find("version=\"6.0.0.0\"", controls), std::string::npos) << manifest;
+}
+
+// The scale awareness as the system's loader reads it from the manifest: per monitor v2, then
+// per monitor, on Windows 10; per monitor on 8.1 and system-wide on 7 from the older setting.
+TEST(ExecutableManifest, DeclaresItselfAwareOfEachMonitorsScale) {
+  ACTCTXW context{};
+  context.cbSize = sizeof context;
+  context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  context.lpSource = ProgramsUnderTest().quorvane.c_str();
+  context.lpResourceName = MAKEINTRESOURCEW(1);
+  HANDLE activation = CreateActCtxW(&context);
+  ASSERT_NE(activation, INVALID_HANDLE_VALUE) << "the manifest cannot be read: " << GetLastError();
+  const auto setting = [&](const wchar_t* name_space, const wchar_t* name) {
+    wchar_t value[64] = {};
+    SIZE_T written = 0;
+    const bool found = QueryActCtxSettingsW(0, activation, name_space, name, value, 64, &written);
+    return found ? std::wstring(value) : std::wstring(L"(not set)");
+  };
+  EXPECT_EQ(
+      Utf8(setting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness")),
+      "PerMonitorV2, PerMonitor");
+  EXPECT_EQ(Utf8(setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware")),
+            "true/pm");
+  ReleaseActCtx(activation);
 }
 
 TEST_F(Executable, CarriesItsVersion) {

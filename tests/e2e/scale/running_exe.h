@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace scale_test {
+
+// quorvane.exe, given with --quorvane=PATH.
+const std::wstring& QuorvaneExe();
+
+}  // namespace scale_test
