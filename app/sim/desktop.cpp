@@ -49,8 +49,8 @@ app::EventArgs MouseArgs(Control control) {
   return args;
 }
 
-// Where the last character of an edit box's text starts: a GBK lead byte takes its trail byte
-// with it, and a line break of a multi-line box is CR LF.
+// Where the character before `end` starts: a GBK lead byte takes its trail byte with it, and a
+// line break of a multi-line box is CR LF.
 std::size_t LastCharacterStart(std::string_view text) {
   std::size_t last = 0;
   for (std::size_t at = 0; at < text.size();) {
@@ -74,6 +74,13 @@ class Nesting {
 };
 
 }  // namespace
+
+// A press in the middle of a box lands behind the texts the counter's boxes hold, which are
+// shorter than half their width; the caret goes after the last character.
+void Desktop::PutCaretAtEnd(ControlState& state) {
+  state.caret = state.text.size();
+  state.all_selected = false;
+}
 
 Desktop::Desktop(HandlerLookup lookup) : lookup_(lookup) {
   controls_.reserve(app::kControlCount);
@@ -102,8 +109,12 @@ std::string Desktop::Text(Control control) const {
 
 void Desktop::SetText(Control control, std::string_view text) {
   Require(HasCaption(control), control, "Text");
-  State(control).text = text;
-  State(control).all_selected = false;
+  // The edit control puts its caret at the start of a text written to it, with nothing selected:
+  // what the operator types next goes in front of it.
+  ControlState& state = State(control);
+  state.text = text;
+  state.caret = 0;
+  state.all_selected = false;
 }
 
 int Desktop::Checked(Control control) const {
@@ -290,7 +301,10 @@ void Desktop::ApplyKey(KeyEffect effect, std::optional<Control> target, std::str
       if (editable) EraseLast(*target);
       break;
     case KeyEffect::SelectAll:
-      if (IsEdit(*target)) State(*target).all_selected = true;
+      if (IsEdit(*target)) {
+        PutCaretAtEnd(State(*target));
+        State(*target).all_selected = true;
+      }
       break;
     case KeyEffect::Close:
     case KeyEffect::None:
@@ -300,18 +314,26 @@ void Desktop::ApplyKey(KeyEffect effect, std::optional<Control> target, std::str
 
 void Desktop::Insert(Control box, std::string_view typed) {
   ControlState& state = State(box);
-  if (state.all_selected) state.text.clear();
-  state.all_selected = false;
-  state.text += typed;
+  if (state.all_selected) ClearSelected(state);
+  state.text.insert(state.caret, typed);
+  state.caret += typed.size();
 }
 
 void Desktop::EraseLast(Control box) {
   ControlState& state = State(box);
   if (state.all_selected) {
-    state.text.clear();
-  } else {
-    state.text.erase(LastCharacterStart(state.text));
+    ClearSelected(state);
+    return;
   }
+  if (state.caret == 0) return;
+  const std::size_t start = LastCharacterStart(std::string_view(state.text).substr(0, state.caret));
+  state.text.erase(start, state.caret - start);
+  state.caret = start;
+}
+
+void Desktop::ClearSelected(ControlState& state) {
+  state.text.clear();
+  state.caret = 0;
   state.all_selected = false;
 }
 
@@ -322,7 +344,10 @@ void Desktop::MoveFocusAlongTab(bool forward) {
   focus_ = next;
   // As in a dialog, a one-line box reached by Tab has its text selected, ready to be typed over;
   // the notes box keeps its caret, so typing never wipes the notes.
-  if (IsEdit(*next) && !Form(*next).multi_line) State(*next).all_selected = true;
+  if (IsEdit(*next) && !Form(*next).multi_line) {
+    PutCaretAtEnd(State(*next));
+    State(*next).all_selected = true;
+  }
 }
 
 // Mouse.
@@ -375,7 +400,7 @@ void Desktop::LeftPress(Control control) {
   // button.
   if (TakesMouse(control)) {
     focus_ = control;
-    State(control).all_selected = false;
+    PutCaretAtEnd(State(control));
   }
   if (IsButtonLike(control)) Release(control);
 }
@@ -395,15 +420,31 @@ bool Desktop::RequestClose() {
   return Closed();
 }
 
+bool Desktop::SendClose() {
+  if (stage_ != Stage::Running) return false;
+  AskToClose();
+  return Closed();
+}
+
 bool Desktop::QueryEndSession() {
   if (stage_ != Stage::Running) return true;
-  const bool may_end = Raise(std::nullopt, app::Event::CloseQuery) != app::Result::False;
+  const bool may_end = MayClose();
   if (may_end) Close();
   return may_end;
 }
 
 void Desktop::AskToClose() {
-  if (Raise(std::nullopt, app::Event::CloseQuery) != app::Result::False) Close();
+  if (MayClose()) Close();
+}
+
+// A request that comes while CloseQuery is still being answered (its refusal open) is refused
+// without asking again: the refusal on the screen already says all a second one would.
+bool Desktop::MayClose() {
+  if (asking_close_) return false;
+  asking_close_ = true;
+  const app::Result result = Raise(std::nullopt, app::Event::CloseQuery);
+  asking_close_ = false;
+  return result != app::Result::False;
 }
 
 void Desktop::Close() {

@@ -7,8 +7,10 @@
 // Time is virtual: nothing happens between two calls except what the calls themselves do, and
 // the clock moves only with Advance and Stall.
 //
-// The caret of an edit box stays at the end of its text. Ctrl+A, and Tab into a one-line box,
-// select the whole text, so that the next key replaces it.
+// An edit box has a caret where typed keys go and Backspace erases. A text written by a handler
+// puts it at the start, as the real edit control does; a click puts it after the last
+// character. Ctrl+A, and Tab into a one-line box, select the whole text, so that the next key
+// replaces it.
 #pragma once
 
 #include <functional>
@@ -107,11 +109,16 @@ class Desktop final : public app::Window {
   // A left press on the window's own background: it drags the window.
   bool PressBackground();
 
-  // The close button, Alt+F4 from the system menu or a close request from another program.
-  // True when the window closed.
+  // The close button, or Close on the system menu or the taskbar: input, which the window
+  // refuses while a box is open. True when the window closed.
   bool RequestClose();
+  // A close request sent by another program: it reaches the window even while a box is open.
+  // While the closing refusal is open it is refused without a word; otherwise CloseQuery
+  // decides. True when the window closed.
+  bool SendClose();
   // Windows asks before a log-off or shut-down whether the program may end; true lets it end
-  // and the window goes with it. Asked even while an information box is open, as Windows does.
+  // and the window goes with it. Asked even while an information box is open, as Windows does,
+  // and answered as SendClose is.
   bool QueryEndSession();
 
   // The clock. Advance lets the window idle: every timer tick that falls due runs, one at its
@@ -156,6 +163,7 @@ class Desktop final : public app::Window {
     bool checked = false;
     bool disabled = false;
     app::Colour text_colour = 0;
+    std::size_t caret = 0;  // in bytes, on a character boundary
     bool all_selected = false;
   };
 
@@ -173,10 +181,13 @@ class Desktop final : public app::Window {
   void ApplyKey(KeyEffect effect, std::optional<Control> target, std::string_view typed);
   void Insert(Control box, std::string_view typed);
   void EraseLast(Control box);
+  static void ClearSelected(ControlState& state);
+  static void PutCaretAtEnd(ControlState& state);
   void MoveFocusAlongTab(bool forward);
   void LeftPress(Control control);
   void Release(Control control);
   void AskToClose();
+  bool MayClose();
   void Close();
   void DeliverPendingTick();
   void Idle();
@@ -204,7 +215,8 @@ class Desktop final : public app::Window {
   int most_boxes_open_ = 0;
 
   std::vector<RaisedEvent> events_;
-  int depth_ = 0;  // handlers running
+  int depth_ = 0;              // handlers running
+  bool asking_close_ = false;  // CloseQuery is running
 };
 
 }  // namespace sim

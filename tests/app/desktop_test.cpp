@@ -439,7 +439,30 @@ TEST(DesktopTabCycle, TabSelectsTheTextOfAOneLineBoxButNotOfTheNotes) {
   desktop.SetFocus(编辑框13);
   desktop.Press(Key::Tab);
   desktop.Type("s");
-  EXPECT_EQ(desktop.Text(编辑框2), "notes");
+  // Not selected, so nothing is typed over; the caret stands where the written text put it.
+  EXPECT_EQ(desktop.Text(编辑框2), "snote");
+}
+
+// A text written by a handler leaves the caret at its start, as the edit control does; a click
+// puts it after the last character, and Backspace erases the character before it.
+TEST(DesktopCaret, AWrittenTextTakesKeysInFrontUntilAClickMovesTheCaretToItsEnd) {
+  Desktop desktop = Started();
+  desktop.SetText(编辑框5, "12");
+  desktop.SetFocus(编辑框5);
+  desktop.Press(Key::Backspace);
+  desktop.Type("9");
+  EXPECT_EQ(desktop.Text(编辑框5), "912");
+  desktop.Press(Key::Backspace);
+  EXPECT_EQ(desktop.Text(编辑框5), "12");
+  desktop.Click(编辑框5);
+  desktop.Type("\xA3\xB0");  // a two-byte character, erased whole
+  desktop.Type("3");
+  EXPECT_EQ(desktop.Text(编辑框5),
+            "12\xA3\xB0"
+            "3");
+  desktop.Press(Key::Backspace);
+  desktop.Press(Key::Backspace);
+  EXPECT_EQ(desktop.Text(编辑框5), "12");
 }
 
 TEST(DesktopTabCycle, TabIsNeverTypedIntoTheNotesBox) {

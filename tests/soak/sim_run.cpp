@@ -197,14 +197,10 @@ class Player {
                        [](const sim::RaisedEvent& e) { return e.event == Event::CloseQuery; });
   }
 
-  // Windows asks whatever is open. While the refusal itself is open, the real window answers
-  // "no" without asking again (one refusal on the screen is enough); the simulated desktop would
-  // open a second refusal, so the question is answered here as the real window does.
+  // Windows asks whatever is open; while the refusal is open the window answers "no" at once.
   bool AskEndOfSession() {
-    if (std::count(open_.begin(), open_.end(), BoxKind::Refusal) > 0) {
-      ++figures_.end_queries_while_refusing;
-      return false;
-    }
+    figures_.end_queries_while_refusing +=
+        std::count(open_.begin(), open_.end(), BoxKind::Refusal) > 0;
     return AskedBy([&] { desk_->QueryEndSession(); });
   }
 
