@@ -75,9 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StillCase {
   const char* what;
-  app::Control control;
+  std::function<POINT(const Quorvane&)> point;
   Button button;
 };
+
+std::function<POINT(const Quorvane&)> On(app::Control control) {
+  return [control](const Quorvane& app) { return CentreOf(app, control); };
+}
 
 class StillPresses : public RunningWindow, public testing::WithParamInterface<StillCase> {};
 
@@ -85,7 +89,7 @@ TEST_P(StillPresses, LeaveTheWindowWhereItIs) {
   const StillCase& press = GetParam();
   const RECT before = app().OuterRect();
   ASSERT_TRUE(HasFocus(app(), 编辑框5));
-  Drag(app(), CentreOf(app(), press.control), kNudgeBy, press.button);
+  Drag(app(), press.point(app()), kNudgeBy, press.button);
   // Input is handled in order: once a key typed after the press shows, the press has been dealt
   // with.
   app().Click(编辑框11);
@@ -101,13 +105,17 @@ TEST_P(StillPresses, LeaveTheWindowWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, StillPresses,
-    testing::Values(StillCase{"left press on a transparent label", 透明标签2, Button::Left},
-                    StillCase{"left press on a transparent label in a group", 透明标签1,
+    testing::Values(StillCase{"left press on a transparent label", On(透明标签2), Button::Left},
+                    StillCase{"left press on a transparent label in a group", On(透明标签4),
                               Button::Left},
-                    StillCase{"right press on a label", 标签8, Button::Right},
-                    StillCase{"right press on the background", 标签15, Button::Right},
-                    StillCase{"left press on the disabled price box", 编辑框6, Button::Left},
-                    StillCase{"left press on an edit box", 编辑框13, Button::Left}),
+                    StillCase{"right press on a label", On(标签8), Button::Right},
+                    StillCase{"right press on the background",
+                              [](const Quorvane& app) {
+                                return OnScreen(app, {2, 200});
+                              },
+                              Button::Right},
+                    StillCase{"left press on the disabled price box", On(编辑框6), Button::Left},
+                    StillCase{"left press on an edit box", On(编辑框13), Button::Left}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(RunningWindow, TheDisabledPriceBoxTakesNoClick) {
