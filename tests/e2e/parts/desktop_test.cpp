@@ -7,6 +7,7 @@
 
 #include "app/win32/desktop.h"
 #include "app/win32/main_window.h"
+#include "app/win32/text.h"
 
 namespace win32 {
 namespace {
@@ -43,6 +44,39 @@ TEST_F(HiddenDesktop, AHandlerComputesAtTheFullPrecisionWhateverTheUnitWasLeftIn
   SetX87ControlWord(0x27F);  // 53-bit precision, as a foreign DLL might leave it
   desktop_->Raise(按钮6, app::Event::Click);
   EXPECT_EQ(desktop_->Text(编辑框14), "4");
+}
+
+std::string Readable(const LOGFONTW& font) {
+  return GbkFromWide(font.lfFaceName) + " " + std::to_string(font.lfHeight) + " " +
+         std::to_string(font.lfWeight) + " charset " + std::to_string(font.lfCharSet) +
+         " quality " + std::to_string(font.lfQuality);
+}
+
+// Each control's font as the live control hands it back: the stock GUI font, or the form's face,
+// height and weight with the default character set and proof quality, nothing slanted or lined.
+TEST_F(HiddenDesktop, EveryControlShowsTheFontOfTheForm) {
+  LOGFONTW gui{};
+  ASSERT_NE(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui), 0);
+  for (const app::ControlForm& form : app::Controls()) {
+    HWND window = desktop_->Handle(form.control);
+    if (!window) continue;  // the timer
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    LOGFONTW shown{};
+    ASSERT_NE(GetObjectW(font, sizeof shown, &shown), 0) << "no font";
+    const std::string name(form.name.begin(), form.name.end());
+    if (form.font.gui) {
+      EXPECT_EQ(font, GetStockObject(DEFAULT_GUI_FONT)) << name;
+      EXPECT_EQ(Readable(shown), Readable(gui)) << name;
+      continue;
+    }
+    EXPECT_EQ(GbkFromWide(shown.lfFaceName), form.font.face) << name;
+    EXPECT_EQ(shown.lfHeight, -form.font.height) << name;
+    EXPECT_EQ(shown.lfWeight, form.font.weight) << name;
+    EXPECT_EQ(shown.lfCharSet, DEFAULT_CHARSET) << name;
+    EXPECT_EQ(shown.lfQuality, PROOF_QUALITY) << name;
+    EXPECT_EQ(shown.lfItalic | shown.lfUnderline | shown.lfStrikeOut, 0) << name;
+    EXPECT_EQ(shown.lfWidth | shown.lfEscapement | shown.lfOrientation, 0) << name;
+  }
 }
 
 // The timer's rules on writing Interval, with the system's own timers. Ticks are taken off the
