@@ -158,6 +158,7 @@ void Desktop::SetFocus(Control control) {
 }
 
 void Desktop::ShowInfoBox(std::string_view text, std::string_view title) {
+  menu_.reset();
   const InfoBox box{std::string(text), std::string(title)};
   boxes_.push_back(box);
   ++open_boxes_;
@@ -242,6 +243,11 @@ bool Desktop::Press(Key key, int shift) {
     case Key::Enter:
       return KeyGoesDown({kVkEnter, shift}, KeyEffect::Enter);
     case Key::Escape:
+      if (menu_) {
+        menu_.reset();
+        Idle();
+        return true;
+      }
       return KeyGoesDown({kVkEscape, shift}, KeyEffect::None);
     case Key::Space:
       return KeyGoesDown({kVkSpace, shift}, KeyEffect::Space, " ");
@@ -367,9 +373,26 @@ bool Desktop::RightClick(Control control) {
   if (!TakesMouse(control)) return false;
   // A group box lets presses through to the window's background, where the right button does
   // nothing.
+  bool swallowed = false;
   if (KindOf(control) != Kind::分组框) {
-    Raise(control, app::Event::RightButtonDown, MouseArgs(control));
+    swallowed =
+        Raise(control, app::Event::RightButtonDown, MouseArgs(control)) == app::Result::False;
   }
+  // The release asks the box for its context menu, and the box takes the focus first.
+  if (!swallowed && IsEdit(control) && TakesMouse(control)) {
+    focus_ = control;
+    menu_ = control;
+  }
+  Idle();
+  return true;
+}
+
+bool Desktop::ChooseFromMenu(MenuItem item) {
+  if (!menu_ || open_boxes_ > 0) return false;
+  const Control box = *menu_;
+  menu_.reset();
+  const bool editable = !Form(box).read_only && !State(box).disabled;
+  if (item == MenuItem::Paste && editable && !clipboard_.empty()) Insert(box, clipboard_);
   Idle();
   return true;
 }
@@ -449,6 +472,7 @@ bool Desktop::MayClose() {
 
 void Desktop::Close() {
   stage_ = Stage::Closed;
+  menu_.reset();
   focus_.reset();
   tick_pending_ = false;
 }
@@ -506,7 +530,7 @@ app::Colour Desktop::TextColor(Control control) const {
 // Events.
 
 bool Desktop::TakesInput() const {
-  return stage_ == Stage::Running && open_boxes_ == 0;
+  return stage_ == Stage::Running && open_boxes_ == 0 && !menu_;
 }
 
 bool Desktop::TakesMouse(Control control) const {

@@ -48,6 +48,8 @@ struct InfoBox {
 
 enum class Key { Enter, Tab, Escape, Space, Backspace, F1, F4 };
 enum class MouseButton { Left, Right };
+// The entries of an edit box's context menu that the tests choose.
+enum class MenuItem { Paste };
 
 class Desktop final : public app::Window {
  public:
@@ -108,6 +110,17 @@ class Desktop final : public app::Window {
   bool DoubleClick(Control control, MouseButton button = MouseButton::Left);
   // A left press on the window's own background: it drags the window.
   bool PressBackground();
+
+  // The context menu of an edit box, opened by a right click on it: the box takes the focus,
+  // and the menu takes the keyboard and the mouse until it closes. Esc closes it; Paste puts
+  // the clipboard's text into the box at its caret, unless the box is read-only or the
+  // clipboard is empty, and closes it. Other input is refused while it is open (the soak always
+  // closes it first), and a box that opens meanwhile closes it, as the system cancels a menu
+  // when another window comes up. Timer ticks run on.
+  bool MenuOpen() const { return menu_.has_value(); }
+  bool ChooseFromMenu(MenuItem item);
+  // The clipboard's text (GBK), as another program left it.
+  void SetClipboard(std::string_view text) { clipboard_ = text; }
 
   // The close button, or Close on the system menu or the taskbar: input, which the window
   // refuses while a box is open. True when the window closed.
@@ -203,6 +216,8 @@ class Desktop final : public app::Window {
   bool programs_start_ = true;
   long long program_start_delay_ = 0;
   int drags_ = 0;
+  std::optional<Control> menu_;  // the edit box whose context menu is open
+  std::string clipboard_;
 
   long long now_ = 0;
   int interval_ = 0;

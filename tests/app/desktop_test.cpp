@@ -652,6 +652,45 @@ TEST(DesktopClosing, AClosedWindowTakesNoInput) {
   EXPECT_EQ(desktop.Focus(), std::nullopt);
 }
 
+// The context menu of an edit box: the same cases as against the real window.
+TEST(DesktopContextMenu, TheMenuTakesTheKeysUntilEscAndLeavesTheFocusInTheBox) {
+  Desktop desktop = Started();
+  EXPECT_TRUE(desktop.RightClick(编辑框11));
+  EXPECT_TRUE(desktop.MenuOpen());
+  EXPECT_FALSE(desktop.Type("12")) << "keys went past the menu";
+  EXPECT_TRUE(desktop.Press(Key::Escape));
+  EXPECT_FALSE(desktop.MenuOpen());
+  desktop.Type("4");
+  EXPECT_EQ(desktop.Text(编辑框11), "4");
+  EXPECT_EQ(desktop.Focus(), 编辑框11);
+}
+
+TEST(DesktopContextMenu, PastePutsTheClipboardIntoABoxThatIsNotReadOnly) {
+  Desktop desktop = Started();
+  desktop.SetClipboard("7.5");
+  desktop.RightClick(编辑框11);
+  EXPECT_TRUE(desktop.ChooseFromMenu(sim::MenuItem::Paste));
+  EXPECT_FALSE(desktop.MenuOpen());
+  desktop.Type("1");
+  EXPECT_EQ(desktop.Text(编辑框11), "7.51");
+
+  desktop.RightClick(编辑框8);
+  desktop.ChooseFromMenu(sim::MenuItem::Paste);
+  EXPECT_EQ(desktop.Text(编辑框8), "");
+  EXPECT_FALSE(desktop.ChooseFromMenu(sim::MenuItem::Paste)) << "no menu is open";
+}
+
+TEST(DesktopContextMenu, ABoxOpeningCancelsTheMenuWhileTicksRunOn) {
+  Desktop desktop = Started(&TickWarns);
+  desktop.SetInterval(时钟1, 1000);
+  desktop.RightClick(编辑框5);
+  ASSERT_TRUE(desktop.MenuOpen());
+  desktop.Advance(1000);
+  EXPECT_EQ(desktop.InfoBoxes().size(), 1u);
+  EXPECT_FALSE(desktop.MenuOpen());
+  EXPECT_TRUE(desktop.Type("1"));
+}
+
 // Calls that make no sense for a control are faults in the handler that makes them.
 TEST(DesktopContract, PropertiesOfTheWrongKindOfControlAreRejected) {
   Desktop desktop = Started();

@@ -162,8 +162,19 @@ class Player {
         return desk.Click(action.control);
       case Do::DoubleClick:
         return desk.DoubleClick(action.control);
-      case Do::RightClick:
-        return desk.RightClick(action.control);
+      case Do::RightClick: {
+        // An edit box's context menu is closed with Esc at once, as against the real window.
+        const bool sent = desk.RightClick(action.control);
+        if (desk.MenuOpen()) desk.Press(sim::Key::Escape);
+        return sent;
+      }
+      case Do::Paste:
+        desk.SetClipboard(action.text);
+        if (!desk.RightClick(action.control)) return false;
+        // Paste is greyed on a read-only box: the menu stays until Esc.
+        if (desk.MenuOpen()) desk.ChooseFromMenu(sim::MenuItem::Paste);
+        if (desk.MenuOpen()) desk.Press(sim::Key::Escape);
+        return true;
       case Do::Background:
         return desk.PressBackground();
       case Do::Wait:
@@ -261,7 +272,9 @@ class Player {
       }
       return;
     }
-    const Happened happened = ReadEvents();
+    Happened happened = ReadEvents();
+    // A paste from the box's menu is the operator's input into it, as typing is.
+    if (action.what == Do::Paste) happened.keyed.insert(action.control);
     if (desk_->OpenBoxes() != static_cast<int>(open_.size())) {
       Fail("every open box is one the operator sees",
            std::to_string(desk_->OpenBoxes()) + " open, " + std::to_string(open_.size()) + " seen");

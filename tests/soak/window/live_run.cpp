@@ -4,6 +4,7 @@
 
 #include "app/form.h"
 #include "app/sim/names.h"
+#include "app/win32/text.h"
 #include "pricing/amount_arithmetic.h"
 #include "pricing/amount_text.h"
 
@@ -17,6 +18,8 @@ constexpr long long kTimerInterval = 1000;
 // The session-end question waits for OK, which comes within a few actions; the patience only
 // keeps the asking thread from waiting for ever on a program that stopped answering.
 constexpr UINT kQuestionPatienceMs = 600000;
+// A right click on an edit box opens its menu at once; on other controls none comes.
+constexpr DWORD kMenuPatienceMs = 500;
 
 // Actions that reach the window through its input, which it refuses while a box is open.
 bool IsInput(Do what) {
@@ -39,6 +42,7 @@ bool SendsKeys(Do what) {
     case Do::Fill:
     case Do::Note:
     case Do::ClearNotes:
+    case Do::Paste:  // the operator's input into the box, as typing is
       return true;
     default:
       return false;
@@ -95,7 +99,7 @@ std::optional<Failure> LiveRun::Play(const Action& action) {
     return Fail(Broke("the program never hangs", "it stopped repainting after the action"));
   }
   figures_.programs_ended += window_.EndStartedPrograms();
-  if (sent && action.what == Do::RightClick && window_.MenuOpen()) {
+  if (sent && (action.what == Do::RightClick || action.what == Do::Paste) && window_.MenuOpen()) {
     window_.Key(VK_ESCAPE);
     ++figures_.menus_closed;
     if (!window_.Settle()) return Fail(Broke("the program never hangs", "after Esc on a menu"));
@@ -189,6 +193,16 @@ bool LiveRun::Send(const Action& action, const Before& before) {
       window_.Click(编辑框2);
       window_.Key('A', {VK_CONTROL});
       window_.Key(VK_BACK);
+      return true;
+    case Do::Paste:
+      if (!clickable) {
+        ++figures_.left_out;
+        return false;
+      }
+      e2e::SetClipboardText(win32::WideFromGbk(action.text));
+      window_.RightClick(action.control);
+      // P chooses Paste; on a read-only box it is greyed and the menu stays, closed below.
+      if (e2e::WaitUntil([&] { return window_.MenuOpen(); }, kMenuPatienceMs)) window_.Key('P');
       return true;
     case Do::Ok:
       if (before.boxes.empty()) return false;
