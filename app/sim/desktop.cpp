@@ -158,7 +158,6 @@ void Desktop::SetFocus(Control control) {
 }
 
 void Desktop::ShowInfoBox(std::string_view text, std::string_view title) {
-  menu_.reset();
   const InfoBox box{std::string(text), std::string(title)};
   boxes_.push_back(box);
   ++open_boxes_;
@@ -244,6 +243,7 @@ bool Desktop::Press(Key key, int shift) {
       return KeyGoesDown({kVkEnter, shift}, KeyEffect::Enter);
     case Key::Escape:
       if (menu_) {
+        if (open_boxes_ > 0) return false;
         menu_.reset();
         Idle();
         return true;

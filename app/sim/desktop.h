@@ -115,8 +115,10 @@ class Desktop final : public app::Window {
   // and the menu takes the keyboard and the mouse until it closes. Esc closes it; Paste puts
   // the clipboard's text into the box at its caret, unless the box is read-only or the
   // clipboard is empty, and closes it. Other input is refused while it is open (the soak always
-  // closes it first), and a box that opens meanwhile closes it, as the system cancels a menu
-  // when another window comes up. Timer ticks run on.
+  // closes it first). Timer ticks run on, and a box a tick opens comes up over the menu, which
+  // stays open and takes nothing, not even Esc, until the box is gone. (The real menu gets an Esc
+  // pressed meanwhile once the box is gone; kept simpler here, as the soak presses no key while
+  // a box is open.)
   bool MenuOpen() const { return menu_.has_value(); }
   bool ChooseFromMenu(MenuItem item);
   // The clipboard's text (GBK), as another program left it.

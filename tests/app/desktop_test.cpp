@@ -680,15 +680,23 @@ TEST(DesktopContextMenu, PastePutsTheClipboardIntoABoxThatIsNotReadOnly) {
   EXPECT_FALSE(desktop.ChooseFromMenu(sim::MenuItem::Paste)) << "no menu is open";
 }
 
-TEST(DesktopContextMenu, ABoxOpeningCancelsTheMenuWhileTicksRunOn) {
+TEST(DesktopContextMenu, ABoxOpeningOverTheMenuLeavesItOpenUntilEscAfterOk) {
   Desktop desktop = Started(&TickWarns);
   desktop.SetInterval(时钟1, 1000);
   desktop.RightClick(编辑框5);
   ASSERT_TRUE(desktop.MenuOpen());
+  std::vector<bool> taken;
+  desktop.SetModalLoop([&](Desktop& d, const sim::InfoBox&) {
+    taken = {d.MenuOpen(), d.Press(Key::Escape), d.ChooseFromMenu(sim::MenuItem::Paste)};
+  });
   desktop.Advance(1000);
   EXPECT_EQ(desktop.InfoBoxes().size(), 1u);
-  EXPECT_FALSE(desktop.MenuOpen());
+  EXPECT_EQ(taken, (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(desktop.MenuOpen());
+  EXPECT_FALSE(desktop.Type("1"));
+  EXPECT_TRUE(desktop.Press(Key::Escape));
   EXPECT_TRUE(desktop.Type("1"));
+  EXPECT_EQ(desktop.Text(编辑框5), "1");
 }
 
 // Calls that make no sense for a control are faults in the handler that makes them.

@@ -128,6 +128,8 @@ class Player {
   }
 
   void PlayOne(const Action& action) {
+    // A menu that a box came up over is closed once the box is gone, as against the real window.
+    if (desk_->MenuOpen() && desk_->OpenBoxes() == 0) desk_->Press(sim::Key::Escape);
     const Before before = Observe();
     const bool asked = Apply(action);
     Check(action, before);

@@ -10,6 +10,9 @@ namespace {
 
 using enum app::Control;
 
+// What must not happen is watched for this long.
+constexpr DWORD kQuietMs = 1500;
+
 // A popup menu is a top-level window of the class #32768.
 bool MenuOpen(const Quorvane& app) {
   struct Search {
@@ -39,6 +42,28 @@ TEST_F(RunningWindow, TheMenuTakesTheKeysUntilEscAndLeavesTheFocusInTheBox) {
   app().TypeText(L"4");
   EXPECT_TRUE(ShowsText(app(), 编辑框11, "4"));
   EXPECT_TRUE(HasFocus(app(), 编辑框11));
+  CloseNormally();
+}
+
+// A box that opens while the menu is open (the fee-floor warning of a tick) comes up over it; the
+// menu stays open under it, and closes with Esc once the box is gone.
+TEST_F(RunningWindow, AWarningOpeningOverTheMenuLeavesItOpenUntilEscAfterOk) {
+  app().Click(选择框7);
+  ASSERT_TRUE(ShowsText(app(), 编辑框7, "6.00"));
+  app().RightClick(编辑框5);
+  ASSERT_TRUE(WaitUntil([&] { return MenuOpen(app()); })) << "no menu opened";
+  // The fee goes below the floor behind the menu's back; the next tick warns.
+  SendMessageW(app().Find(编辑框7), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
+  HWND warning = app().WaitForMessageBox();
+  ASSERT_NE(warning, nullptr) << "no warning";
+  EXPECT_FALSE(WaitUntil([&] { return !MenuOpen(app()); }, kQuietMs)) << "the box closed the menu";
+  app().PressOk(warning);
+  ASSERT_TRUE(WaitUntil([&] { return app().MessageBoxes().empty(); }));
+  EXPECT_TRUE(MenuOpen(app())) << "the menu closed with the box";
+  app().PressKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([&] { return !MenuOpen(app()); })) << "Esc left the menu open";
+  app().TypeText(L"1");
+  EXPECT_TRUE(ShowsText(app(), 编辑框5, "1"));
   CloseNormally();
 }
 

@@ -90,6 +90,12 @@ std::optional<Failure> LiveRun::Fail(Verdict verdict) {
 
 std::optional<Failure> LiveRun::Play(const Action& action) {
   ++figures_.actions;
+  // A menu that a box came up over stays open once the box is gone; Esc closes it.
+  if (window_.Boxes().empty() && window_.MenuOpen()) {
+    window_.Key(VK_ESCAPE);
+    ++figures_.menus_closed;
+    if (!window_.Settle()) return Fail(Broke("the program never hangs", "after Esc on a menu"));
+  }
   const std::string fee = window_.Text(编辑框7);
   const Before before{
       window_.Boxes(), window_.Focus(), window_.Text(编辑框2),
