@@ -116,9 +116,10 @@ class Desktop final : public app::Window {
   // the clipboard's text into the box at its caret, unless the box is read-only or the
   // clipboard is empty, and closes it. Other input is refused while it is open (the soak always
   // closes it first). Timer ticks run on, and a box a tick opens comes up over the menu, which
-  // stays open and takes nothing, not even Esc, until the box is gone. (The real menu gets an Esc
-  // pressed meanwhile once the box is gone; kept simpler here, as the soak presses no key while
-  // a box is open.)
+  // stays open and takes nothing, not even Esc, until the box is gone; then Esc closes it. (Under
+  // Wine the real menu sometimes goes with the box, as the timing falls, and gets an Esc pressed
+  // meanwhile once the box is gone; kept simpler here: the soak presses no key while a box is
+  // open and closes a menu it finds open afterwards.)
   bool MenuOpen() const { return menu_.has_value(); }
   bool ChooseFromMenu(MenuItem item);
   // The clipboard's text (GBK), as another program left it.
