@@ -355,7 +355,9 @@ Verdict LiveRun::CheckWindow(const Action& action, const Before& before, bool se
                              bool boxes_after) {
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
     const Slot& slot = kSlots[i];
-    const bool emptied = sent && action.what == Do::RightClick && action.control == slot.caption;
+    // A paste starts with a right click, which empties a slot when it lands on its caption.
+    const bool right_click = action.what == Do::RightClick || action.what == Do::Paste;
+    const bool emptied = sent && right_click && action.control == slot.caption;
     const bool saved = sent && Clicks(action, before, slot.save);
     if (Verdict verdict = slots_.Update(i, window_.Text(slot.amount), emptied, saved,
                                         window_.Text(编辑框3), window_.Text(slot.remark))) {
