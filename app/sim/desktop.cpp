@@ -50,8 +50,8 @@ app::EventArgs MouseArgs(Control control) {
   return args;
 }
 
-// Where the last character of an edit box's text starts: a GBK lead byte takes its trail byte
-// with it, and a line break of a multi-line box is CR LF.
+// Where the character before `end` starts: a GBK lead byte takes its trail byte with it, and a
+// line break of a multi-line box is CR LF.
 std::size_t LastCharacterStart(std::string_view text) {
   std::size_t last = 0;
   for (std::size_t at = 0; at < text.size();) {
@@ -75,6 +75,13 @@ class Nesting {
 };
 
 }  // namespace
+
+// A press in the middle of a box lands behind the texts the counter's boxes hold, which are
+// shorter than half their width; the caret goes after the last character.
+void Desktop::PutCaretAtEnd(ControlState& state) {
+  state.caret = state.text.size();
+  state.all_selected = false;
+}
 
 Desktop::Desktop(HandlerLookup lookup) : lookup_(lookup) {
   controls_.reserve(app::kControlCount);
@@ -103,8 +110,12 @@ std::string Desktop::Text(Control control) const {
 
 void Desktop::SetText(Control control, std::string_view text) {
   Require(HasCaption(control), control, "Text");
-  State(control).text = text;
-  State(control).all_selected = false;
+  // The edit control puts its caret at the start of a text written to it, with nothing selected:
+  // what the operator types next goes in front of it.
+  ControlState& state = State(control);
+  state.text = text;
+  state.caret = 0;
+  state.all_selected = false;
 }
 
 int Desktop::Checked(Control control) const {
@@ -232,6 +243,12 @@ bool Desktop::Press(Key key, int shift) {
     case Key::Enter:
       return KeyGoesDown({kVkEnter, shift}, KeyEffect::Enter);
     case Key::Escape:
+      if (menu_) {
+        if (open_boxes_ > 0) return false;
+        menu_.reset();
+        Idle();
+        return true;
+      }
       return KeyGoesDown({kVkEscape, shift}, KeyEffect::None);
     case Key::Space:
       return KeyGoesDown({kVkSpace, shift}, KeyEffect::Space, " ");
@@ -291,7 +308,10 @@ void Desktop::ApplyKey(KeyEffect effect, std::optional<Control> target, std::str
       if (editable) EraseLast(*target);
       break;
     case KeyEffect::SelectAll:
-      if (IsEdit(*target)) State(*target).all_selected = true;
+      if (IsEdit(*target)) {
+        PutCaretAtEnd(State(*target));
+        State(*target).all_selected = true;
+      }
       break;
     case KeyEffect::Close:
     case KeyEffect::None:
@@ -301,18 +321,26 @@ void Desktop::ApplyKey(KeyEffect effect, std::optional<Control> target, std::str
 
 void Desktop::Insert(Control box, std::string_view typed) {
   ControlState& state = State(box);
-  if (state.all_selected) state.text.clear();
-  state.all_selected = false;
-  state.text += typed;
+  if (state.all_selected) ClearSelected(state);
+  state.text.insert(state.caret, typed);
+  state.caret += typed.size();
 }
 
 void Desktop::EraseLast(Control box) {
   ControlState& state = State(box);
   if (state.all_selected) {
-    state.text.clear();
-  } else {
-    state.text.erase(LastCharacterStart(state.text));
+    ClearSelected(state);
+    return;
   }
+  if (state.caret == 0) return;
+  const std::size_t start = LastCharacterStart(std::string_view(state.text).substr(0, state.caret));
+  state.text.erase(start, state.caret - start);
+  state.caret = start;
+}
+
+void Desktop::ClearSelected(ControlState& state) {
+  state.text.clear();
+  state.caret = 0;
   state.all_selected = false;
 }
 
@@ -321,7 +349,10 @@ void Desktop::MoveFocusAlongTab(bool forward) {
       focus_, !forward, [this](Control control) { return !State(control).disabled; });
   if (!next) return;
   focus_ = next;
-  if (app::SelectsTextOnTab(*next)) State(*next).all_selected = true;
+  if (app::SelectsTextOnTab(*next)) {
+    PutCaretAtEnd(State(*next));
+    State(*next).all_selected = true;
+  }
 }
 
 // Mouse.
@@ -341,9 +372,26 @@ bool Desktop::RightClick(Control control) {
   if (!TakesMouse(control)) return false;
   // A group box lets presses through to the window's background, where the right button does
   // nothing.
+  bool swallowed = false;
   if (KindOf(control) != Kind::分组框) {
-    Raise(control, app::Event::RightButtonDown, MouseArgs(control));
+    swallowed =
+        Raise(control, app::Event::RightButtonDown, MouseArgs(control)) == app::Result::False;
   }
+  // The release asks the box for its context menu, and the box takes the focus first.
+  if (!swallowed && IsEdit(control) && TakesMouse(control)) {
+    focus_ = control;
+    menu_ = control;
+  }
+  Idle();
+  return true;
+}
+
+bool Desktop::ChooseFromMenu(MenuItem item) {
+  if (!menu_ || open_boxes_ > 0) return false;
+  const Control box = *menu_;
+  menu_.reset();
+  const bool editable = !Form(box).read_only && !State(box).disabled;
+  if (item == MenuItem::Paste && editable && !clipboard_.empty()) Insert(box, clipboard_);
   Idle();
   return true;
 }
@@ -374,7 +422,7 @@ void Desktop::LeftPress(Control control) {
   // button.
   if (TakesMouse(control)) {
     focus_ = control;
-    State(control).all_selected = false;
+    PutCaretAtEnd(State(control));
   }
   if (IsButtonLike(control)) Release(control);
 }
@@ -394,19 +442,36 @@ bool Desktop::RequestClose() {
   return Closed();
 }
 
+bool Desktop::SendClose() {
+  if (stage_ != Stage::Running) return false;
+  AskToClose();
+  return Closed();
+}
+
 bool Desktop::QueryEndSession() {
   if (stage_ != Stage::Running) return true;
-  const bool may_end = Raise(std::nullopt, app::Event::CloseQuery) != app::Result::False;
+  const bool may_end = MayClose();
   if (may_end) Close();
   return may_end;
 }
 
 void Desktop::AskToClose() {
-  if (Raise(std::nullopt, app::Event::CloseQuery) != app::Result::False) Close();
+  if (MayClose()) Close();
+}
+
+// A request that comes while CloseQuery is still being answered (its refusal open) is refused
+// without asking again: the refusal on the screen already says all a second one would.
+bool Desktop::MayClose() {
+  if (asking_close_) return false;
+  asking_close_ = true;
+  const app::Result result = Raise(std::nullopt, app::Event::CloseQuery);
+  asking_close_ = false;
+  return result != app::Result::False;
 }
 
 void Desktop::Close() {
   stage_ = Stage::Closed;
+  menu_.reset();
   focus_.reset();
   tick_pending_ = false;
 }
@@ -464,7 +529,7 @@ app::Colour Desktop::TextColor(Control control) const {
 // Events.
 
 bool Desktop::TakesInput() const {
-  return stage_ == Stage::Running && open_boxes_ == 0;
+  return stage_ == Stage::Running && open_boxes_ == 0 && !menu_;
 }
 
 bool Desktop::TakesMouse(Control control) const {

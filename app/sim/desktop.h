@@ -7,8 +7,10 @@
 // Time is virtual: nothing happens between two calls except what the calls themselves do, and
 // the clock moves only with Advance and Stall.
 //
-// The caret of an edit box stays at the end of its text. Ctrl+A, and Tab into a one-line box,
-// select the whole text, so that the next key replaces it.
+// An edit box has a caret where typed keys go and Backspace erases. A text written by a handler
+// puts it at the start, as the real edit control does; a click puts it after the last
+// character. Ctrl+A, and Tab into a one-line box, select the whole text, so that the next key
+// replaces it.
 #pragma once
 
 #include <functional>
@@ -47,6 +49,8 @@ struct InfoBox {
 
 enum class Key { Enter, Tab, Escape, Space, Backspace, F1, F4 };
 enum class MouseButton { Left, Right };
+// The entries of an edit box's context menu that the tests choose.
+enum class MenuItem { Paste };
 
 class Desktop final : public app::Window {
  public:
@@ -108,11 +112,30 @@ class Desktop final : public app::Window {
   // A left press on the window's own background: it drags the window.
   bool PressBackground();
 
-  // The close button, Alt+F4 from the system menu or a close request from another program.
-  // True when the window closed.
+  // The context menu of an edit box, opened by a right click on it: the box takes the focus,
+  // and the menu takes the keyboard and the mouse until it closes. Esc closes it; Paste puts
+  // the clipboard's text into the box at its caret, unless the box is read-only or the
+  // clipboard is empty, and closes it. Other input is refused while it is open (the soak always
+  // closes it first). Timer ticks run on, and a box a tick opens comes up over the menu, which
+  // stays open and takes nothing, not even Esc, until the box is gone; then Esc closes it. (Under
+  // Wine the real menu sometimes goes with the box, as the timing falls, and gets an Esc pressed
+  // meanwhile once the box is gone; kept simpler here: the soak presses no key while a box is
+  // open and closes a menu it finds open afterwards.)
+  bool MenuOpen() const { return menu_.has_value(); }
+  bool ChooseFromMenu(MenuItem item);
+  // The clipboard's text (GBK), as another program left it.
+  void SetClipboard(std::string_view text) { clipboard_ = text; }
+
+  // The close button, or Close on the system menu or the taskbar: input, which the window
+  // refuses while a box is open. True when the window closed.
   bool RequestClose();
+  // A close request sent by another program: it reaches the window even while a box is open.
+  // While the closing refusal is open it is refused without a word; otherwise CloseQuery
+  // decides. True when the window closed.
+  bool SendClose();
   // Windows asks before a log-off or shut-down whether the program may end; true lets it end
-  // and the window goes with it. Asked even while an information box is open, as Windows does.
+  // and the window goes with it. Asked even while an information box is open, as Windows does,
+  // and answered as SendClose is.
   bool QueryEndSession();
 
   // The clock. Advance lets the window idle: every timer tick that falls due runs, one at its
@@ -157,6 +180,7 @@ class Desktop final : public app::Window {
     bool checked = false;
     bool disabled = false;
     app::Colour text_colour = 0;
+    std::size_t caret = 0;  // in bytes, on a character boundary
     bool all_selected = false;
   };
 
@@ -174,10 +198,13 @@ class Desktop final : public app::Window {
   void ApplyKey(KeyEffect effect, std::optional<Control> target, std::string_view typed);
   void Insert(Control box, std::string_view typed);
   void EraseLast(Control box);
+  static void ClearSelected(ControlState& state);
+  static void PutCaretAtEnd(ControlState& state);
   void MoveFocusAlongTab(bool forward);
   void LeftPress(Control control);
   void Release(Control control);
   void AskToClose();
+  bool MayClose();
   void Close();
   void DeliverPendingTick();
   void Idle();
@@ -193,6 +220,8 @@ class Desktop final : public app::Window {
   bool programs_start_ = true;
   long long program_start_delay_ = 0;
   int drags_ = 0;
+  std::optional<Control> menu_;  // the edit box whose context menu is open
+  std::string clipboard_;
 
   long long now_ = 0;
   int interval_ = 0;
@@ -205,7 +234,8 @@ class Desktop final : public app::Window {
   int most_boxes_open_ = 0;
 
   std::vector<RaisedEvent> events_;
-  int depth_ = 0;  // handlers running
+  int depth_ = 0;              // handlers running
+  bool asking_close_ = false;  // CloseQuery is running
 };
 
 }  // namespace sim

@@ -18,6 +18,20 @@ void InitialiseControls() {
   InitCommonControlsEx(&controls);
 }
 
+// The form fixes the window's place and size: a launcher that asks for it maximised (a shortcut
+// set to "Maximized") gets it as the form has it. A minimised start is honoured.
+int ShowCommand(int requested) {
+  switch (requested) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+      return requested;
+    default:
+      return SW_SHOWNORMAL;
+  }
+}
+
 // Dispatches until the quit message that follows the main window's end; returns its code.
 int RunMessageLoop(win32::Desktop& desktop) {
   MSG message;
@@ -43,7 +57,7 @@ int Run(HINSTANCE instance, int show) {
     win32::FatalError(L"主窗口无法创建，程序无法启动。");
   }
   desktop.Raise(std::nullopt, app::Event::WindowReady);
-  ShowWindow(desktop.Main(), show);
+  ShowWindow(desktop.Main(), ShowCommand(show));
   UpdateWindow(desktop.Main());
   return RunMessageLoop(desktop);
 }

@@ -493,7 +493,30 @@ TEST(DesktopTabCycle, TabSelectsTheTextOfAOneLineBoxButNotOfTheNotes) {
   desktop.SetFocus(编辑框13);
   desktop.Press(Key::Tab);
   desktop.Type("s");
-  EXPECT_EQ(desktop.Text(编辑框2), "notes");
+  // Not selected, so nothing is typed over; the caret stands where the written text put it.
+  EXPECT_EQ(desktop.Text(编辑框2), "snote");
+}
+
+// A text written by a handler leaves the caret at its start, as the edit control does; a click
+// puts it after the last character, and Backspace erases the character before it.
+TEST(DesktopCaret, AWrittenTextTakesKeysInFrontUntilAClickMovesTheCaretToItsEnd) {
+  Desktop desktop = Started();
+  desktop.SetText(编辑框5, "12");
+  desktop.SetFocus(编辑框5);
+  desktop.Press(Key::Backspace);
+  desktop.Type("9");
+  EXPECT_EQ(desktop.Text(编辑框5), "912");
+  desktop.Press(Key::Backspace);
+  EXPECT_EQ(desktop.Text(编辑框5), "12");
+  desktop.Click(编辑框5);
+  desktop.Type("\xA3\xB0");  // a two-byte character, erased whole
+  desktop.Type("3");
+  EXPECT_EQ(desktop.Text(编辑框5),
+            "12\xA3\xB0"
+            "3");
+  desktop.Press(Key::Backspace);
+  desktop.Press(Key::Backspace);
+  EXPECT_EQ(desktop.Text(编辑框5), "12");
 }
 
 TEST(DesktopTabCycle, TabIsNeverTypedIntoTheNotesBox) {
@@ -681,6 +704,53 @@ TEST(DesktopClosing, AClosedWindowTakesNoInput) {
   EXPECT_FALSE(desktop.Press(Key::Tab));
   EXPECT_FALSE(desktop.RequestClose());
   EXPECT_EQ(desktop.Focus(), std::nullopt);
+}
+
+// The context menu of an edit box: the same cases as against the real window.
+TEST(DesktopContextMenu, TheMenuTakesTheKeysUntilEscAndLeavesTheFocusInTheBox) {
+  Desktop desktop = Started();
+  EXPECT_TRUE(desktop.RightClick(编辑框11));
+  EXPECT_TRUE(desktop.MenuOpen());
+  EXPECT_FALSE(desktop.Type("12")) << "keys went past the menu";
+  EXPECT_TRUE(desktop.Press(Key::Escape));
+  EXPECT_FALSE(desktop.MenuOpen());
+  desktop.Type("4");
+  EXPECT_EQ(desktop.Text(编辑框11), "4");
+  EXPECT_EQ(desktop.Focus(), 编辑框11);
+}
+
+TEST(DesktopContextMenu, PastePutsTheClipboardIntoABoxThatIsNotReadOnly) {
+  Desktop desktop = Started();
+  desktop.SetClipboard("7.5");
+  desktop.RightClick(编辑框11);
+  EXPECT_TRUE(desktop.ChooseFromMenu(sim::MenuItem::Paste));
+  EXPECT_FALSE(desktop.MenuOpen());
+  desktop.Type("1");
+  EXPECT_EQ(desktop.Text(编辑框11), "7.51");
+
+  desktop.RightClick(编辑框8);
+  desktop.ChooseFromMenu(sim::MenuItem::Paste);
+  EXPECT_EQ(desktop.Text(编辑框8), "");
+  EXPECT_FALSE(desktop.ChooseFromMenu(sim::MenuItem::Paste)) << "no menu is open";
+}
+
+TEST(DesktopContextMenu, ABoxOpeningOverTheMenuLeavesItOpenUntilEscAfterOk) {
+  Desktop desktop = Started(&TickWarns);
+  desktop.SetInterval(时钟1, 1000);
+  desktop.RightClick(编辑框5);
+  ASSERT_TRUE(desktop.MenuOpen());
+  std::vector<bool> taken;
+  desktop.SetModalLoop([&](Desktop& d, const sim::InfoBox&) {
+    taken = {d.MenuOpen(), d.Press(Key::Escape), d.ChooseFromMenu(sim::MenuItem::Paste)};
+  });
+  desktop.Advance(1000);
+  EXPECT_EQ(desktop.InfoBoxes().size(), 1u);
+  EXPECT_EQ(taken, (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(desktop.MenuOpen());
+  EXPECT_FALSE(desktop.Type("1"));
+  EXPECT_TRUE(desktop.Press(Key::Escape));
+  EXPECT_TRUE(desktop.Type("1"));
+  EXPECT_EQ(desktop.Text(编辑框5), "1");
 }
 
 // Calls that make no sense for a control are faults in the handler that makes them.

@@ -117,6 +117,22 @@ TEST_F(CustomPrice, ClickingIntoTheMarkEmptiesItAndEnterMovesOnWithoutComputing)
   EXPECT_EQ(desk.Text(编辑框3), "5");
 }
 
+// Clearing the black-and-white mark writes the custom mark and leaves the caret in front of it:
+// keys typed without a click go before the mark, and the price reads as what was typed.
+TEST_F(CustomPrice, KeysTypedWithoutAClickGoInFrontOfTheMark) {
+  ChargeFor("10");
+  desk.Click(选择框5);
+  ASSERT_EQ(desk.Focus(), 编辑框6);
+  ASSERT_EQ(desk.Text(编辑框6), kCustom);
+
+  desk.Type("0.5");
+  EXPECT_EQ(desk.Text(编辑框6), std::string("0.5") + kCustom);
+  desk.Press(Key::Enter);
+  ASSERT_EQ(desk.Focus(), 编辑框5);
+  desk.Press(Key::Enter);
+  EXPECT_EQ(desk.Text(编辑框3), "5");
+}
+
 TEST_F(CustomPrice, DoubleSidedLeavesATypedPriceAloneUntilAKindIsTicked) {
   desk.Click(选择框5);
   desk.Click(编辑框6);

@@ -2,7 +2,9 @@
 // that keeps the window open while the notes box holds anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -168,6 +170,120 @@ TEST_F(Counter, WhileTheRefusalIsOpenTheWindowTakesNoInputAndTheTimerKeepsTickin
   EXPECT_EQ(nested_ticks, 2);
   EXPECT_EQ(desk.MostBoxesOpen(), 1);
   EXPECT_EQ(desk.Text(编辑框2), "x");
+}
+
+// Close requests that reach the window while one of its boxes is open: another program's close
+// request and Windows' session-end question get through the box, the operator's input does not.
+// While the refusal itself is open the answer is "no" without asking again; while the notice or
+// the fee-floor warning is open the closing guard decides as always.
+enum class OpenBox { Refusal, Notice, FeeWarning };
+enum class Asker { AnotherProgram, SessionEnd };
+
+struct CloseWhileOpenCase {
+  const char* name;
+  OpenBox box;
+  Asker asker;
+  bool notes;
+  bool closes;        // the window closes (the session may end)
+  bool asks;          // CloseQuery runs for the request
+  bool refusal_over;  // a refusal opens over the box
+  friend void PrintTo(const CloseWhileOpenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CloseWhileABoxIsOpen : public Counter,
+                             public testing::WithParamInterface<CloseWhileOpenCase> {
+ protected:
+  void OpenTheBox(OpenBox box) {
+    switch (box) {
+      case OpenBox::Refusal:
+        desk.RequestClose();
+        break;
+      case OpenBox::Notice:
+        desk.Click(透明标签3);
+        break;
+      case OpenBox::FeeWarning:
+        desk.Advance(1000);
+        break;
+    }
+  }
+  bool Ask(Asker asker) {
+    return asker == Asker::AnotherProgram ? desk.SendClose() : desk.QueryEndSession();
+  }
+  int CloseQueries() const {
+    return static_cast<int>(std::count_if(
+        desk.Events().begin(), desk.Events().end(),
+        [](const sim::RaisedEvent& event) { return event.event == app::Event::CloseQuery; }));
+  }
+};
+
+TEST_P(CloseWhileABoxIsOpen, TheGuardDecidesUnlessTheRefusalIsAlreadyOpen) {
+  const CloseWhileOpenCase& c = GetParam();
+  if (c.box == OpenBox::FeeWarning) FeeOn("1");
+  if (c.notes) {
+    desk.Click(编辑框2);
+    desk.Type("call back");
+  }
+  std::optional<bool> answer;
+  bool asked = false;
+  int queries_before = 0;
+  std::size_t boxes_before = 0;
+  desk.SetModalLoop([&](sim::Desktop& d, const sim::InfoBox&) {
+    if (asked) return;  // a box the request opened: OK at once
+    asked = true;
+    queries_before = CloseQueries();
+    boxes_before = d.InfoBoxes().size();
+    answer = Ask(c.asker);
+  });
+  OpenTheBox(c.box);
+
+  ASSERT_TRUE(answer.has_value()) << "the box never opened";
+  EXPECT_EQ(*answer, c.closes);
+  EXPECT_EQ(desk.Closed(), c.closes);
+  EXPECT_EQ(CloseQueries() - queries_before, c.asks ? 1 : 0);
+  const std::vector<sim::InfoBox> refusal_over =
+      c.refusal_over ? std::vector<sim::InfoBox>{{"有内容未保存或处理，不可关闭", "警告"}}
+                     : std::vector<sim::InfoBox>{};
+  const std::vector<sim::InfoBox> opened(
+      desk.InfoBoxes().begin() + static_cast<std::ptrdiff_t>(boxes_before), desk.InfoBoxes().end());
+  EXPECT_EQ(opened, refusal_over);
+  if (c.notes) {
+    EXPECT_EQ(desk.Text(编辑框2), "call back");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, CloseWhileABoxIsOpen,
+    testing::Values(
+        // The refusal opens only over notes, which cannot be emptied while it is open.
+        CloseWhileOpenCase{"refusal_close_request", OpenBox::Refusal, Asker::AnotherProgram, true,
+                           false, false, false},
+        CloseWhileOpenCase{"refusal_session_end", OpenBox::Refusal, Asker::SessionEnd, true, false,
+                           false, false},
+        CloseWhileOpenCase{"notice_close_request_empty_notes", OpenBox::Notice,
+                           Asker::AnotherProgram, false, true, true, false},
+        CloseWhileOpenCase{"notice_close_request_notes", OpenBox::Notice, Asker::AnotherProgram,
+                           true, false, true, true},
+        CloseWhileOpenCase{"notice_session_end_empty_notes", OpenBox::Notice, Asker::SessionEnd,
+                           false, true, true, false},
+        CloseWhileOpenCase{"notice_session_end_notes", OpenBox::Notice, Asker::SessionEnd, true,
+                           false, true, true},
+        CloseWhileOpenCase{"fee_warning_close_request_empty_notes", OpenBox::FeeWarning,
+                           Asker::AnotherProgram, false, true, true, false},
+        CloseWhileOpenCase{"fee_warning_close_request_notes", OpenBox::FeeWarning,
+                           Asker::AnotherProgram, true, false, true, true},
+        CloseWhileOpenCase{"fee_warning_session_end_empty_notes", OpenBox::FeeWarning,
+                           Asker::SessionEnd, false, true, true, false},
+        CloseWhileOpenCase{"fee_warning_session_end_notes", OpenBox::FeeWarning, Asker::SessionEnd,
+                           true, false, true, true}),
+    [](const testing::TestParamInfo<CloseWhileOpenCase>& info) { return info.param.name; });
+
+TEST_F(Counter, TheCloseButtonIsInputAndTakesNoEffectWhileABoxIsOpen) {
+  bool closed = true;
+  desk.SetModalLoop([&](sim::Desktop& d, const sim::InfoBox&) { closed = d.RequestClose(); });
+  desk.Click(透明标签3);
+  EXPECT_FALSE(closed);
+  EXPECT_FALSE(desk.Closed());
+  EXPECT_EQ(desk.InfoBoxes().size(), 1u);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Do::Ok) + 1> kNa
     "Type",       "Keypad",     "Enter",      "Tab",         "BackTab", "Backspace",
     "Escape",     "F1",         "Space",      "SelectAll",   "Click",   "DoubleClick",
     "RightClick", "Background", "Wait",       "CloseButton", "AltF4",   "SessionEnd",
-    "Fill",       "Note",       "ClearNotes", "Ok"};
+    "Fill",       "Note",       "ClearNotes", "Paste",       "Ok"};
 
 std::string_view NameOf(Do what) {
   return kNames[static_cast<std::size_t>(what)];
@@ -127,6 +127,7 @@ std::string Describe(const Action& action) {
       out += ", " + app::NameOf(action.control);
       break;
     case Do::Fill:
+    case Do::Paste:
       out += ", " + app::NameOf(action.control) + ", " + Quoted(action.text);
       break;
     case Do::Wait:

@@ -35,6 +35,7 @@ enum class Do {
   Fill,         // a click into `control`, Ctrl+A, then `text` typed over what it held
   Note,         // a click into the notes box, then `text` typed at its end
   ClearNotes,   // a click into the notes box, Ctrl+A, Backspace
+  Paste,        // `text` on the clipboard, a right click on `control`, Paste on its menu
   Ok,           // OK on the newest open message box; nothing when none is open
 };
 

@@ -15,13 +15,13 @@ struct Weighted {
 
 // An ordinary working day: mostly typing, Enter and clicks, now and then a wait long enough for
 // the timer, a close request, OK on whatever box is open.
-constexpr std::array<Weighted, 22> kActionWeights{{
+constexpr std::array<Weighted, 23> kActionWeights{{
     {Do::Type, 182},       {Do::Fill, 70},       {Do::Keypad, 25},    {Do::Enter, 90},
     {Do::Tab, 45},         {Do::BackTab, 20},    {Do::Backspace, 40}, {Do::Escape, 5},
-    {Do::F1, 5},           {Do::Space, 20},      {Do::SelectAll, 25}, {Do::Click, 250},
+    {Do::F1, 5},           {Do::Space, 20},      {Do::SelectAll, 25}, {Do::Click, 240},
     {Do::DoubleClick, 15}, {Do::RightClick, 45}, {Do::Background, 5}, {Do::Wait, 55},
     {Do::CloseButton, 5},  {Do::AltF4, 5},       {Do::SessionEnd, 5}, {Do::Note, 20},
-    {Do::ClearNotes, 3},   {Do::Ok, 65},
+    {Do::ClearNotes, 3},   {Do::Paste, 10},      {Do::Ok, 65},
 }};
 constexpr int TotalWeight() {
   int total = 0;
@@ -176,6 +176,9 @@ Action Generator::Fresh() {
       const app::Control box = Pick(random_, kAmountBoxes);
       return Action(what, box, SomeText());
     }
+    case Do::Paste:
+      return Action(what, random_() % 2 == 0 ? Pick(random_, kAmountBoxes) : SomeControl(),
+                    SomeText());
     case Do::Keypad: {
       std::string keys = random_() % 4 == 0 ? "-" : "";
       keys += Number(random_);

@@ -131,6 +131,8 @@ class Player {
   }
 
   void PlayOne(const Action& action) {
+    // A menu that a box came up over is closed once the box is gone, as against the real window.
+    if (desk_->MenuOpen() && desk_->OpenBoxes() == 0) desk_->Press(sim::Key::Escape);
     const Before before = Observe();
     const bool asked = Apply(action);
     Check(action, before);
@@ -165,8 +167,19 @@ class Player {
         return desk.Click(action.control);
       case Do::DoubleClick:
         return desk.DoubleClick(action.control);
-      case Do::RightClick:
-        return desk.RightClick(action.control);
+      case Do::RightClick: {
+        // An edit box's context menu is closed with Esc at once, as against the real window.
+        const bool sent = desk.RightClick(action.control);
+        if (desk.MenuOpen()) desk.Press(sim::Key::Escape);
+        return sent;
+      }
+      case Do::Paste:
+        desk.SetClipboard(action.text);
+        if (!desk.RightClick(action.control)) return false;
+        // Paste is greyed on a read-only box: the menu stays until Esc.
+        if (desk.MenuOpen()) desk.ChooseFromMenu(sim::MenuItem::Paste);
+        if (desk.MenuOpen()) desk.Press(sim::Key::Escape);
+        return true;
       case Do::Background:
         return desk.PressBackground();
       case Do::Wait:
@@ -200,14 +213,10 @@ class Player {
                        [](const sim::RaisedEvent& e) { return e.event == Event::CloseQuery; });
   }
 
-  // Windows asks whatever is open. While the refusal itself is open, the real window answers
-  // "no" without asking again (one refusal on the screen is enough); the simulated desktop would
-  // open a second refusal, so the question is answered here as the real window does.
+  // Windows asks whatever is open; while the refusal is open the window answers "no" at once.
   bool AskEndOfSession() {
-    if (std::count(open_.begin(), open_.end(), BoxKind::Refusal) > 0) {
-      ++figures_.end_queries_while_refusing;
-      return false;
-    }
+    figures_.end_queries_while_refusing +=
+        std::count(open_.begin(), open_.end(), BoxKind::Refusal) > 0;
     return AskedBy([&] { desk_->QueryEndSession(); });
   }
 
@@ -273,7 +282,9 @@ class Player {
       }
       return;
     }
-    const Happened happened = ReadEvents();
+    Happened happened = ReadEvents();
+    // A paste from the box's menu is the operator's input into it, as typing is.
+    if (action.what == Do::Paste) happened.keyed.insert(action.control);
     if (desk_->OpenBoxes() != static_cast<int>(open_.size())) {
       Fail("every open box is one the operator sees",
            std::to_string(desk_->OpenBoxes()) + " open, " + std::to_string(open_.size()) + " seen");

@@ -180,10 +180,14 @@ std::wstring ClassName(HWND window) {
   return name;
 }
 
-std::optional<Quorvane> Quorvane::Start(const StartOptions& options) {
+std::optional<Quorvane> Quorvane::Start(const StartOptions& options, const Launch& launch) {
   std::wstring command_line = L"\"" + options.exe + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  if (launch.show) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = *launch.show;
+  }
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(
           options.exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -192,6 +196,7 @@ std::optional<Quorvane> Quorvane::Start(const StartOptions& options) {
     return std::nullopt;
   }
   CloseHandle(process.hThread);
+  if (!launch.wait_for_window) return Quorvane(process.hProcess, process.dwProcessId, nullptr);
   HWND main = nullptr;
   WaitUntil([&] {
     main = FindMainWindow(process.dwProcessId);

@@ -83,11 +83,17 @@ struct StartOptions {
   std::wstring working_directory;  // empty: the driver's own
 };
 
+// How the program is launched, beyond what every test needs.
+struct Launch {
+  std::optional<WORD> show;     // STARTUPINFO.wShowWindow, as a shortcut's "Run" setting
+  bool wait_for_window = true;  // false: return once the process runs; Main() stays null
+};
+
 class Quorvane {
  public:
   // Starts the program and waits until its main window is shown. Fails the calling test (by
   // returning none) when it does not come up.
-  static std::optional<Quorvane> Start(const StartOptions& options);
+  static std::optional<Quorvane> Start(const StartOptions& options, const Launch& launch = {});
 
   Quorvane(Quorvane&& other) noexcept;
   Quorvane& operator=(Quorvane&& other) noexcept;

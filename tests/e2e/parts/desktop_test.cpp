@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/win32/desktop.h"
 #include "app/win32/main_window.h"
+#include "app/win32/text.h"
 
 namespace win32 {
 namespace {
@@ -43,6 +45,85 @@ TEST_F(HiddenDesktop, AHandlerComputesAtTheFullPrecisionWhateverTheUnitWasLeftIn
   desktop_->Raise(按钮6, app::Event::Click);
   EXPECT_EQ(desktop_->Text(编辑框14), "4");
 }
+
+std::string Readable(const LOGFONTW& font) {
+  return GbkFromWide(font.lfFaceName) + " " + std::to_string(font.lfHeight) + " " +
+         std::to_string(font.lfWeight) + " charset " + std::to_string(font.lfCharSet) +
+         " quality " + std::to_string(font.lfQuality);
+}
+
+// Each control's font as the live control hands it back: the stock GUI font, or the form's face,
+// height and weight with the default character set and proof quality, nothing slanted or lined.
+TEST_F(HiddenDesktop, EveryControlShowsTheFontOfTheForm) {
+  LOGFONTW gui{};
+  ASSERT_NE(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui), 0);
+  for (const app::ControlForm& form : app::Controls()) {
+    HWND window = desktop_->Handle(form.control);
+    if (!window) continue;  // the timer
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    LOGFONTW shown{};
+    ASSERT_NE(GetObjectW(font, sizeof shown, &shown), 0) << "no font";
+    const std::string name(form.name.begin(), form.name.end());
+    if (form.font.gui) {
+      EXPECT_EQ(font, GetStockObject(DEFAULT_GUI_FONT)) << name;
+      EXPECT_EQ(Readable(shown), Readable(gui)) << name;
+      continue;
+    }
+    EXPECT_EQ(GbkFromWide(shown.lfFaceName), form.font.face) << name;
+    EXPECT_EQ(shown.lfHeight, -form.font.height) << name;
+    EXPECT_EQ(shown.lfWeight, form.font.weight) << name;
+    EXPECT_EQ(shown.lfCharSet, DEFAULT_CHARSET) << name;
+    EXPECT_EQ(shown.lfQuality, PROOF_QUALITY) << name;
+    EXPECT_EQ(shown.lfItalic | shown.lfUnderline | shown.lfStrikeOut, 0) << name;
+    EXPECT_EQ(shown.lfWidth | shown.lfEscapement | shown.lfOrientation, 0) << name;
+  }
+}
+
+// The timer's rules on writing Interval, with the system's own timers. Ticks are taken off the
+// queue as they arrive, without running the handler.
+class HiddenDesktopTimer : public HiddenDesktop {
+ protected:
+  // When ticks arrived, in ms since the test's start, while the thread waited `for_ms`.
+  std::vector<ULONGLONG> TicksWithin(DWORD for_ms) {
+    std::vector<ULONGLONG> ticks;
+    const ULONGLONG until = GetTickCount64() + for_ms;
+    MSG message;
+    for (ULONGLONG now = GetTickCount64(); now < until; now = GetTickCount64()) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(until - now), QS_TIMER);
+      while (PeekMessageW(&message, desktop_->Main(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
+        ticks.push_back(GetTickCount64() - start_);
+      }
+    }
+    return ticks;
+  }
+
+  const ULONGLONG start_ = GetTickCount64();
+};
+
+TEST_F(HiddenDesktopTimer, WritingTheSameIntervalDoesNotRestartTheCountdown) {
+  desktop_->SetInterval(时钟1, 3000);
+  ASSERT_TRUE(TicksWithin(2000).empty()) << "a tick before its interval";
+  desktop_->SetInterval(时钟1, 3000);
+  // Undisturbed, the first tick comes at 3000 ms; a restarted countdown would bring it at 5000.
+  const std::vector<ULONGLONG> ticks = TicksWithin(2500);
+  ASSERT_FALSE(ticks.empty()) << "the countdown was restarted";
+  EXPECT_LT(ticks.front(), 4500u);
+}
+
+class TimerStoppedBy : public HiddenDesktopTimer, public testing::WithParamInterface<int> {};
+
+TEST_P(TimerStoppedBy, AnIntervalOfZeroOrLess) {
+  desktop_->SetInterval(时钟1, 500);
+  ASSERT_FALSE(TicksWithin(1500).empty()) << "the timer did not run";
+  desktop_->SetInterval(时钟1, GetParam());
+  MSG queued;  // a tick that came due before the write
+  while (PeekMessageW(&queued, desktop_->Main(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
+  }
+  EXPECT_TRUE(TicksWithin(2000).empty()) << "ticks after Interval " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, TimerStoppedBy, testing::Values(0, -5, -1000),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
 }  // namespace win32

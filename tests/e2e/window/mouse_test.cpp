@@ -75,11 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StillCase {
   const char* what;
-  app::Control control;
+  std::function<POINT(const Quorvane&)> point;
   Button button;
-  // For a control that must not take the press: the box that still takes the keys typed after it.
+  // For a control that must not take the press: that control, which keeps its text, and the box
+  // that still takes the keys typed after it.
+  std::optional<app::Control> refused_by = std::nullopt;
   std::optional<app::Control> keys_stay_in = std::nullopt;
 };
+
+std::function<POINT(const Quorvane&)> On(app::Control control) {
+  return [control](const Quorvane& app) { return CentreOf(app, control); };
+}
 
 class StillPresses : public RunningWindow, public testing::WithParamInterface<StillCase> {};
 
@@ -87,13 +93,13 @@ TEST_P(StillPresses, LeaveTheWindowWhereItIs) {
   const StillCase& press = GetParam();
   const RECT before = app().OuterRect();
   ASSERT_TRUE(HasFocus(app(), 编辑框5));
-  const std::string pressed_text = app().Text(press.control);
-  Drag(app(), CentreOf(app(), press.control), kNudgeBy, press.button);
+  const std::string pressed_text = press.refused_by ? app().Text(*press.refused_by) : "";
+  Drag(app(), press.point(app()), kNudgeBy, press.button);
   if (press.keys_stay_in) {
     app().TypeText(L"8");
     EXPECT_TRUE(ShowsText(app(), *press.keys_stay_in, "8"))
         << press.what << ": the keys went elsewhere";
-    EXPECT_EQ(app().Text(press.control), pressed_text) << press.what;
+    EXPECT_EQ(app().Text(*press.refused_by), pressed_text) << press.what;
     EXPECT_EQ(app().Focus(), press.keys_stay_in) << press.what;
   }
   // Input is handled in order: once a key typed after the press shows, the press has been dealt
@@ -111,13 +117,21 @@ TEST_P(StillPresses, LeaveTheWindowWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, StillPresses,
-    testing::Values(
-        StillCase{"left press on a transparent label", 透明标签2, Button::Left},
-        StillCase{"left press on a transparent label in a group", 透明标签1, Button::Left},
-        StillCase{"right press on a label", 标签8, Button::Right},
-        StillCase{"right press on the background", 标签15, Button::Right},
-        StillCase{"left press on the disabled price box", 编辑框6, Button::Left, 编辑框5},
-        StillCase{"left press on an edit box", 编辑框13, Button::Left}),
+    testing::Values(StillCase{"left press on a transparent label", On(透明标签2), Button::Left},
+                    StillCase{"left press on a transparent label in a group", On(透明标签4),
+                              Button::Left},
+                    StillCase{"right press on a label", On(标签8), Button::Right},
+                    StillCase{"right press on the background",
+                              [](const Quorvane& app) {
+                                return OnScreen(app, {2, 200});
+                              },
+                              Button::Right},
+                    StillCase{.what = "left press on the disabled price box",
+                              .point = On(编辑框6),
+                              .button = Button::Left,
+                              .refused_by = 编辑框6,
+                              .keys_stay_in = 编辑框5},
+                    StillCase{"left press on an edit box", On(编辑框13), Button::Left}),
     [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace e2e {
 struct Programs {
   std::wstring quorvane;      // --quorvane=PATH
   std::wstring planted_calc;  // --planted-calc=PATH
+  // --failing-control=PATH: quorvane.exe built so that one control cannot be created
+  std::wstring failing_control;
   // --ansi-code-page=N: the code page Wine must be running the programs under (936 as on a
   // Chinese Windows, 1252 as on a Western one); empty: not checked.
   std::wstring ansi_code_page;

@@ -6,6 +6,7 @@
 #include "amounts/amount_text.h"
 #include "app/form.h"
 #include "app/names.h"
+#include "app/win32/text.h"
 
 namespace soak {
 namespace {
@@ -17,6 +18,8 @@ constexpr long long kTimerInterval = 1000;
 // The session-end question waits for OK, which comes within a few actions; the patience only
 // keeps the asking thread from waiting for ever on a program that stopped answering.
 constexpr UINT kQuestionPatienceMs = 600000;
+// A right click on an edit box opens its menu at once; on other controls none comes.
+constexpr DWORD kMenuPatienceMs = 500;
 
 // Actions that reach the window through its input, which it refuses while a box is open.
 bool IsInput(Do what) {
@@ -39,6 +42,7 @@ bool SendsKeys(Do what) {
     case Do::Fill:
     case Do::Note:
     case Do::ClearNotes:
+    case Do::Paste:  // the operator's input into the box, as typing is
       return true;
     default:
       return false;
@@ -86,6 +90,12 @@ std::optional<Failure> LiveRun::Fail(Verdict verdict) {
 
 std::optional<Failure> LiveRun::Play(const Action& action) {
   ++figures_.actions;
+  // A menu that a box came up over stays open once the box is gone; Esc closes it.
+  if (window_.Boxes().empty() && window_.MenuOpen()) {
+    window_.Key(VK_ESCAPE);
+    ++figures_.menus_closed;
+    if (!window_.Settle()) return Fail(Broke("the program never hangs", "after Esc on a menu"));
+  }
   const std::string fee = window_.Text(编辑框7);
   const Before before{
       window_.Boxes(), window_.Focus(), window_.Text(编辑框2),
@@ -95,7 +105,7 @@ std::optional<Failure> LiveRun::Play(const Action& action) {
     return Fail(Broke("the program never hangs", "it stopped repainting after the action"));
   }
   figures_.programs_ended += window_.EndStartedPrograms();
-  if (sent && action.what == Do::RightClick && window_.MenuOpen()) {
+  if (sent && (action.what == Do::RightClick || action.what == Do::Paste) && window_.MenuOpen()) {
     window_.Key(VK_ESCAPE);
     ++figures_.menus_closed;
     if (!window_.Settle()) return Fail(Broke("the program never hangs", "after Esc on a menu"));
@@ -189,6 +199,16 @@ bool LiveRun::Send(const Action& action, const Before& before) {
       window_.Click(编辑框2);
       window_.Key('A', {VK_CONTROL});
       window_.Key(VK_BACK);
+      return true;
+    case Do::Paste:
+      if (!clickable) {
+        ++figures_.left_out;
+        return false;
+      }
+      e2e::SetClipboardText(win32::WideFromGbk(action.text));
+      window_.RightClick(action.control);
+      // P chooses Paste; on a read-only box it is greyed and the menu stays, closed below.
+      if (e2e::WaitUntil([&] { return window_.MenuOpen(); }, kMenuPatienceMs)) window_.Key('P');
       return true;
     case Do::Ok:
       if (before.boxes.empty()) return false;
@@ -348,7 +368,9 @@ Verdict LiveRun::CheckWindow(const Action& action, const Before& before, bool se
                              bool boxes_after) {
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
     const Slot& slot = kSlots[i];
-    const bool emptied = sent && action.what == Do::RightClick && action.control == slot.caption;
+    // A paste starts with a right click, which empties a slot when it lands on its caption.
+    const bool right_click = action.what == Do::RightClick || action.what == Do::Paste;
+    const bool emptied = sent && right_click && action.control == slot.caption;
     const bool saved = sent && Clicks(action, before, slot.save);
     if (Verdict verdict = slots_.Update(i, window_.Text(slot.amount), emptied, saved,
                                         window_.Text(编辑框3), window_.Text(slot.remark))) {
