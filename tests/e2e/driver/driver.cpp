@@ -323,6 +323,20 @@ std::vector<ControlState> Quorvane::Capture() const {
   return states;
 }
 
+bool Quorvane::WaitForInputHandled() const {
+  // A thread takes a paint only when no input is queued for it: read from another program, a
+  // window that has painted a pixel marked after the input was sent has handled that input.
+  RECT corner{0, 0, 1, 1};
+  InvalidateRect(main_, &corner, FALSE);
+  return WaitUntil([&] { return !GetUpdateRect(main_, nullptr, FALSE); });
+}
+
+void Quorvane::FinishPainting() const {
+  // RedrawWindow with RDW_UPDATENOW on another thread's window sends it WM_PAINT and waits for
+  // the paint: texts set just before have reached the screen once it returns.
+  RedrawWindow(main_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 RECT Quorvane::OuterRect() const {
   RECT rect{};
   GetWindowRect(main_, &rect);
@@ -356,6 +370,9 @@ void Quorvane::BringToFront() const {
   if (GetForegroundWindow() == main_) return;
   SetForegroundWindow(main_);
   WaitUntil([&] { return GetForegroundWindow() == main_; });
+  // The system reports the window in front before its thread has handled the deactivation and
+  // activation it was sent, which move its focus.
+  WaitForInputHandled();
 }
 
 POINT Quorvane::ScreenCentre(app::Control control) const {

@@ -16,6 +16,7 @@ class Screenshot {
   COLORREF At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
   int Count(COLORREF colour) const;
   int Size() const { return static_cast<int>(pixels_.size()); }
+  bool operator==(const Screenshot& other) const = default;
 
  private:
   int width_ = 0;
