@@ -368,11 +368,20 @@ std::optional<app::Control> Quorvane::WaitForFocus(app::Control control, DWORD p
 
 void Quorvane::BringToFront() const {
   if (GetForegroundWindow() == main_) return;
-  SetForegroundWindow(main_);
-  WaitUntil([&] { return GetForegroundWindow() == main_; });
   // The system reports the window in front before its thread has handled the deactivation and
-  // activation it was sent, which move its focus.
-  WaitForInputHandled();
+  // activation it was sent, which move its focus. And under Wine the display's keyboard focus
+  // follows an activation on its own time and may stay where it was (the X server ignores a
+  // focus request stamped earlier than its last focus change); a window that reads a focus-out
+  // of the display while it is in front gives the foreground to the desktop, with the keys typed
+  // meanwhile. So the window is in front once its thread has handled its activation and read the
+  // display's events (it reads them when idle: after one paint it has been idle, after a second
+  // it has read them) and it is still in front; if it is not, it is asked again, as an operator
+  // would click it again, with a later request the display takes.
+  WaitUntil([&] {
+    SetForegroundWindow(main_);
+    return WaitUntil([&] { return GetForegroundWindow() == main_; }) && WaitForInputHandled() &&
+           WaitForInputHandled() && GetForegroundWindow() == main_;
+  });
 }
 
 POINT Quorvane::ScreenCentre(app::Control control) const {

@@ -15,11 +15,12 @@ using enum app::Control;
 // Under Wine the display's keyboard focus follows an activation on its own time. The driver's
 // request to focus this window waits in its connection to the display until the driver next reads
 // its messages; the counter window learns that it lost the display's focus when it next reads
-// its events; and when the counter window is brought back, its own request may be refused as
-// older than this window's. A focus-out the counter window reads after it is back in front makes
-// Wine give the foreground to the desktop, with the keys typed meanwhile; so does closing this
-// window while it holds the display's focus. So the focus change is sent and read at once, and
-// the window stays open until the counter window has closed, as another program would.
+// its events; and when the counter window is brought back, its own request may be ignored as
+// stamped earlier than this window's (the driver's BringToFront deals with that). A focus-out the
+// counter window reads after it is back in front makes Wine give the foreground to the desktop,
+// with the keys typed meanwhile; so does closing this window while it holds the display's focus. So
+// the focus change is sent and read at once, and the window stays open until the counter window has
+// closed, as another program would.
 class OtherWindow {
  public:
   OtherWindow()
