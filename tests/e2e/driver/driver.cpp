@@ -310,6 +310,20 @@ std::vector<ControlState> Quorvane::Capture() const {
   return states;
 }
 
+bool Quorvane::WaitForInputHandled() const {
+  // A thread takes a paint only when no input is queued for it: read from another program, a
+  // window that has painted a pixel marked after the input was sent has handled that input.
+  RECT corner{0, 0, 1, 1};
+  InvalidateRect(main_, &corner, FALSE);
+  return WaitUntil([&] { return !GetUpdateRect(main_, nullptr, FALSE); });
+}
+
+void Quorvane::FinishPainting() const {
+  // RedrawWindow with RDW_UPDATENOW on another thread's window sends it WM_PAINT and waits for
+  // the paint: texts set just before have reached the screen once it returns.
+  RedrawWindow(main_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 RECT Quorvane::OuterRect() const {
   RECT rect{};
   GetWindowRect(main_, &rect);
@@ -341,8 +355,20 @@ std::optional<app::Control> Quorvane::WaitForFocus(app::Control control, DWORD p
 
 void Quorvane::BringToFront() const {
   if (GetForegroundWindow() == main_) return;
-  SetForegroundWindow(main_);
-  WaitUntil([&] { return GetForegroundWindow() == main_; });
+  // The system reports the window in front before its thread has handled the deactivation and
+  // activation it was sent, which move its focus. And under Wine the display's keyboard focus
+  // follows an activation on its own time and may stay where it was (the X server ignores a
+  // focus request stamped earlier than its last focus change); a window that reads a focus-out
+  // of the display while it is in front gives the foreground to the desktop, with the keys typed
+  // meanwhile. So the window is in front once its thread has handled its activation and read the
+  // display's events (it reads them when idle: after one paint it has been idle, after a second
+  // it has read them) and it is still in front; if it is not, it is asked again, as an operator
+  // would click it again, with a later request the display takes.
+  WaitUntil([&] {
+    SetForegroundWindow(main_);
+    return WaitUntil([&] { return GetForegroundWindow() == main_; }) && WaitForInputHandled() &&
+           WaitForInputHandled() && GetForegroundWindow() == main_;
+  });
 }
 
 POINT Quorvane::ScreenCentre(app::Control control) const {

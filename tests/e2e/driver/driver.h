@@ -132,6 +132,14 @@ class Quorvane {
   // Everything another program can read of every control but the timer.
   std::vector<ControlState> Capture() const;
 
+  // Waits until the window's thread has handled all the input sent to it so far: reads made
+  // before that answer from the state before the input. False when it does not within the
+  // patience.
+  bool WaitForInputHandled() const;
+  // Paints now whatever the window has still to paint, so that the screen shows what the
+  // controls hold.
+  void FinishPainting() const;
+
   // Real input. The window is brought to the front first.
   void BringToFront() const;
   // A left click in the middle of the control, or `offset` pixels away from it.

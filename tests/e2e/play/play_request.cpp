@@ -45,11 +45,27 @@ void ReadBack(const Quorvane& app, app::Control control, std::string_view what,
       (right ? "" : ", expected \"" + Readable(expected) + "\""));
 }
 
+// The window as the operator sees it once it has painted what its controls hold. A text set
+// just before may not be painted yet, and what a window paints reaches the display when its
+// thread next waits for messages: so it paints now, and the picture is the first of two in a
+// row that agree.
+Pixels Picture(const Quorvane& app) {
+  app.FinishPainting();
+  Pixels shot = Pixels::FromScreen(app.Main());
+  WaitUntil([&] {
+    Pixels next = Pixels::FromScreen(app.Main());
+    const bool same = next == shot;
+    shot = std::move(next);
+    return same;
+  });
+  return shot;
+}
+
 // The window as it shows on the screen, as a 24-bit BMP file.
-bool SaveBitmap(HWND window, const std::wstring& path) {
+bool SaveBitmap(const Quorvane& app, const std::wstring& path) {
   RECT rect{};
-  GetWindowRect(window, &rect);
-  const Pixels shot = Pixels::FromScreen(window);
+  GetWindowRect(app.Main(), &rect);
+  const Pixels shot = Picture(app);
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   const int row = (width * 3 + 3) / 4 * 4;
@@ -108,7 +124,7 @@ int Play(const Options& options) {
   ReadBack(*app, 编辑框14, "grand total", "70");
 
   if (!options.screenshot.empty()) {
-    const bool saved = SaveBitmap(app->Main(), options.screenshot);
+    const bool saved = SaveBitmap(*app, options.screenshot);
     failures += saved ? 0 : 1;
     Say(saved ? "4. took a picture of the window" : "4. could not save the picture");
   }

@@ -9,29 +9,59 @@ namespace {
 
 using enum app::Control;
 
-// A window of the driver's own that takes the activation away.
+// A window of the driver's own that takes the activation away, as another program at the counter
+// would.
+//
+// Under Wine the display's keyboard focus follows an activation on its own time. The driver's
+// request to focus this window waits in its connection to the display until the driver next reads
+// its messages; the counter window learns that it lost the display's focus when it next reads
+// its events; and when the counter window is brought back, its own request may be ignored as
+// stamped earlier than this window's (the driver's BringToFront deals with that). A focus-out the
+// counter window reads after it is back in front makes Wine give the foreground to the desktop,
+// with the keys typed meanwhile; so does closing this window while it holds the display's focus. So
+// the focus change is sent and read at once, and the window stays open until the counter window has
+// closed, as another program would.
 class OtherWindow {
  public:
   OtherWindow()
       : window_(CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 0, 0, 200,
                                 100, nullptr, nullptr, nullptr, nullptr)) {}
-  ~OtherWindow() { DestroyWindow(window_); }
-  HWND handle() const { return window_; }
+  ~OtherWindow() {
+    DestroyWindow(window_);
+    ReadOwnMessages();
+  }
+
+  // In front, and the counter window has read the display's focus-out this caused.
+  testing::AssertionResult TakeTheFront(const Quorvane& app) const {
+    SetForegroundWindow(window_);
+    if (!WaitUntil([&] { return GetForegroundWindow() == window_; })) {
+      return testing::AssertionFailure() << "the other window did not come in front";
+    }
+    ReadOwnMessages();  // sends the focus request to the display
+    // A thread reads the display's events when it has nothing else to do: once it has painted a
+    // first time it has gone idle and read what had come, and a second paint shows it has.
+    if (!app.WaitForInputHandled() || !app.WaitForInputHandled()) {
+      return testing::AssertionFailure() << "the counter window did not handle its deactivation";
+    }
+    return testing::AssertionSuccess();
+  }
 
  private:
+  static void ReadOwnMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+
   HWND window_;
 };
 
 TEST_F(RunningWindow, FocusReturnsAfterAnotherWindowWasInFront) {
   app().Click(编辑框11);
   ASSERT_TRUE(HasFocus(app(), 编辑框11));
-  {
-    OtherWindow other;
-    SetForegroundWindow(other.handle());
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.handle(); }));
-    app().BringToFront();
-    EXPECT_TRUE(HasFocus(app(), 编辑框11));
-  }
+  OtherWindow other;
+  ASSERT_TRUE(other.TakeTheFront(app()));
+  app().BringToFront();
+  EXPECT_TRUE(HasFocus(app(), 编辑框11));
   app().TypeText(L"3");
   EXPECT_TRUE(ShowsText(app(), 编辑框11, "3"));
   CloseNormally();

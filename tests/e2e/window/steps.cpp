@@ -1,5 +1,7 @@
 #include "tests/e2e/window/steps.h"
 
+#include <stdexcept>
+
 namespace e2e {
 
 void Play(const Quorvane& app, std::span<const Step> steps) {
@@ -31,6 +33,11 @@ void Play(const Quorvane& app, std::span<const Step> steps) {
         app.ReplaceText(step.control, step.text);
         break;
     }
+  }
+  // The window answers reads before it handles queued input: a row whose expectation equals
+  // the state before its last steps would pass with those steps never handled.
+  if (!app.WaitForInputHandled()) {
+    throw std::runtime_error("the window did not handle the steps' input");
   }
 }
 

@@ -36,6 +36,8 @@ constexpr Step Replace(app::Control control, std::wstring_view text) {
   return {Step::Action::Replace, control, text};
 }
 
+// Plays the steps and waits until the window has handled all their input; throws
+// std::runtime_error, which fails the test, when it does not.
 void Play(const Quorvane& app, std::span<const Step> steps);
 
 }  // namespace e2e
