@@ -1,3 +1,4 @@
+// The quorvane.exe that the scaled end-to-end tests start, named on their command line.
 #pragma once
 
 #include <string>
