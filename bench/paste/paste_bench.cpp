@@ -12,31 +12,19 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/timing.h"
 #include "tests/e2e/driver/driver.h"
 
 namespace {
+
+using bench::Median;
+using bench::Now;
 
 using enum app::Control;
 
 constexpr app::Control kBox = 编辑框11;  // a custom amount: it reads the paste as an amount
 constexpr std::size_t kShort = 100;
 constexpr std::size_t kLong = 10000;
-
-double Now() {
-  static const LONGLONG frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f.QuadPart;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Milliseconds from Ctrl+V until the box shows `text`; negative when it never does.
 double TimePaste(const e2e::Quorvane& app, const std::wstring& text) {

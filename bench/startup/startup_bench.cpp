@@ -19,9 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/timing.h"
 #include "tests/e2e/driver/driver.h"
 
 namespace {
+
+using bench::Median;
+using bench::Now;
 
 constexpr DWORD kPatienceMs = 15000;
 
@@ -38,17 +42,6 @@ struct Sample {
   double milliseconds = 0;
   double private_kib = 0;
 };
-
-double Now() {
-  static const LONGLONG frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f.QuadPart;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency);
-}
 
 // The process's topmost visible top-level window.
 HWND ShownWindow(DWORD process_id) {
@@ -158,12 +151,6 @@ std::optional<Sample> StartOnce(const Program& program) {
   CloseHandle(process.hProcess);
   if (!taken || !ended) return std::nullopt;
   return sample;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void Report(const Program& program) {
