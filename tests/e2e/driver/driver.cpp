@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/form.h"
@@ -435,6 +436,14 @@ void Quorvane::ReplaceText(app::Control control, std::wstring_view text) const {
     throw std::runtime_error(NameOf(control) + ": pasted \"" + Abridged(expected) + "\", seen \"" +
                              Abridged(seen) + "\"");
   }
+}
+
+bool Quorvane::MenuOpen() const {
+  // A popup menu is a top-level window of the class #32768.
+  const std::vector<TopLevelWindow> shown = ShownTopLevelWindows();
+  return std::any_of(shown.begin(), shown.end(), [&](const TopLevelWindow& top) {
+    return top.process_id == ProcessId() && ClassName(top.window) == L"#32768";
+  });
 }
 
 std::vector<HWND> Quorvane::MessageBoxes() const {

@@ -162,6 +162,8 @@ class Quorvane {
   // Message boxes of the program: the first one shown, its text and title, its OK button.
   HWND WaitForMessageBox() const;
   std::vector<HWND> MessageBoxes() const;
+  // Whether a popup menu of the program (an edit box's context menu) is open.
+  bool MenuOpen() const;
   std::wstring MessageBoxText(HWND box) const;
   std::wstring MessageBoxTitle(HWND box) const;
   void PressOk(HWND box) const;

@@ -13,21 +13,24 @@ namespace {
 
 using enum app::Control;
 
+struct ClassSearch {
+  std::wstring_view class_name;
+  std::vector<HWND> found;
+};
+
+// A named CALLBACK function: the 32-bit build calls enumeration callbacks as stdcall, which a
+// lambda cannot be.
+BOOL CALLBACK CollectOfClass(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<ClassSearch*>(data);
+  wchar_t name[32] = {};
+  GetClassNameW(child, name, 32);
+  if (IsWindowVisible(child) && search.class_name == name) search.found.push_back(child);
+  return TRUE;
+}
+
 std::vector<HWND> ChildrenOfClass(HWND parent, std::wstring_view class_name) {
-  struct Search {
-    std::wstring_view class_name;
-    std::vector<HWND> found;
-  } search{class_name, {}};
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        wchar_t name[32] = {};
-        GetClassNameW(child, name, 32);
-        if (IsWindowVisible(child) && s.class_name == name) s.found.push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ClassSearch search{class_name, {}};
+  EnumChildWindows(parent, CollectOfClass, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

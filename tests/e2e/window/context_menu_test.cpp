@@ -13,25 +13,8 @@ using enum app::Control;
 // What must not happen is watched for this long.
 constexpr DWORD kQuietMs = 1500;
 
-// A popup menu is a top-level window of the class #32768.
 bool MenuOpen(const Quorvane& app) {
-  struct Search {
-    DWORD process_id;
-    bool found = false;
-  } search{app.ProcessId()};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        s.found = owner == s.process_id && IsWindowVisible(window) &&
-                  std::wstring_view(name) == L"#32768";
-        return !s.found;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return app.MenuOpen();
 }
 
 TEST_F(RunningWindow, TheMenuTakesTheKeysUntilEscAndLeavesTheFocusInTheBox) {

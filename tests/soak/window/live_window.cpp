@@ -62,11 +62,7 @@ std::optional<int> LiveWindow::ExitCode() const {
 }
 
 bool LiveWindow::MenuOpen() const {
-  // A popup menu is a top-level window of the class #32768.
-  const auto shown = e2e::ShownTopLevelWindows();
-  return std::any_of(shown.begin(), shown.end(), [&](const e2e::TopLevelWindow& top) {
-    return top.process_id == app_.ProcessId() && e2e::ClassName(top.window) == L"#32768";
-  });
+  return app_.MenuOpen();
 }
 
 bool LiveWindow::Settle() {
