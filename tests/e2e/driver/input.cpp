@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/input.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,31 @@ void SendMouse(POINT point, DWORD flags) {
   SendInput(1, &input, sizeof input);
 }
 
+struct LastPress {
+  bool made = false;
+  POINT point{};
+  DWORD sent_at = 0;  // GetTickCount() once the press was queued
+};
+
+LastPress& LastPressOf(Button button) {
+  static LastPress presses[2];
+  return presses[button == Button::Left ? 0 : 1];
+}
+
+bool InDoubleClickRectangle(POINT a, POINT b) {
+  return std::abs(a.x - b.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+         std::abs(a.y - b.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
+// The system compares the times it stamped on the two presses: the first was stamped before
+// `sent_at`, the next is stamped after it is sent, so more than the double-click time after
+// `sent_at` is enough.
+void WaitOutDoubleClick(POINT screen_point, Button button) {
+  const LastPress& last = LastPressOf(button);
+  if (!last.made || !InDoubleClickRectangle(last.point, screen_point)) return;
+  while (GetTickCount() - last.sent_at <= GetDoubleClickTime()) Sleep(10);
+}
+
 }  // namespace
 
 void KeyDown(WORD virtual_key, bool extended) {
@@ -64,9 +90,11 @@ void MovePointer(POINT screen_point) {
   }
 }
 
-void ButtonDown(POINT screen_point, Button button) {
+void ButtonDown(POINT screen_point, Button button, Press press) {
+  if (press == Press::Single) WaitOutDoubleClick(screen_point, button);
   MovePointer(screen_point);
   SendMouse(screen_point, button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN);
+  LastPressOf(button) = LastPress{true, screen_point, GetTickCount()};
 }
 
 void ButtonUp(POINT screen_point, Button button) {

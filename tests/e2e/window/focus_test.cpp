@@ -1,5 +1,6 @@
 // The focus comes back to the control that had it when the window is activated again: after
-// another window was in front, and after a message box closed.
+// another window was in front, and after a message box closed; a click on a box right after
+// another there still takes the focus.
 #include "app/form.h"
 #include "tests/e2e/window/expect.h"
 #include "tests/e2e/window/running_window.h"
@@ -64,6 +65,18 @@ TEST_F(RunningWindow, FocusReturnsAfterAnotherWindowWasInFront) {
   EXPECT_TRUE(HasFocus(app(), 编辑框11));
   app().TypeText(L"3");
   EXPECT_TRUE(ShowsText(app(), 编辑框11, "3"));
+  CloseNormally();
+}
+
+// Two presses at one spot within the double-click time make a double-click, which an edit box
+// without the focus takes without taking the focus; a click of the driver is a press of its own.
+TEST_F(RunningWindow, AClickRightAfterAnotherOnTheSameBoxTakesTheFocus) {
+  app().Click(编辑框2);
+  ASSERT_TRUE(HasFocus(app(), 编辑框2));
+  app().PressKey(VK_TAB, {VK_SHIFT});
+  ASSERT_TRUE(HasFocus(app(), 编辑框13));
+  app().Click(编辑框2);
+  EXPECT_TRUE(HasFocus(app(), 编辑框2));
   CloseNormally();
 }
 

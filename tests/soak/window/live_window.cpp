@@ -142,8 +142,8 @@ void LiveWindow::Click(Control control) {
 void LiveWindow::DoubleClick(Control control) {
   app_.BringToFront();
   const POINT centre = Centre(control);
-  for (int press = 0; press < 2; ++press) {
-    e2e::ButtonDown(centre, e2e::Button::Left);
+  for (const e2e::Press press : {e2e::Press::Single, e2e::Press::SecondOfDouble}) {
+    e2e::ButtonDown(centre, e2e::Button::Left, press);
     e2e::ButtonUp(centre, e2e::Button::Left);
   }
 }
