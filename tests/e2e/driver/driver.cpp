@@ -1,6 +1,7 @@
 #include "tests/e2e/driver/driver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/form.h"
@@ -53,6 +54,21 @@ HWND FindMainWindow(DWORD process_id) {
     if (title == text) return window;
   }
   return nullptr;
+}
+
+// Why a started program has no window to test, on the test's output: whether it ended (and how)
+// or was still running without one.
+void ReportNoWindow(HANDLE process, ULONGLONG waited_ms) {
+  DWORD exit_code = STILL_ACTIVE;
+  GetExitCodeProcess(process, &exit_code);
+  if (exit_code == STILL_ACTIVE) {
+    std::fprintf(stderr, "quorvane.exe was running without a shown window after %llu ms\n",
+                 waited_ms);
+  } else {
+    std::fprintf(stderr,
+                 "quorvane.exe ended with exit code 0x%08lX after %llu ms, no window shown\n",
+                 exit_code, waited_ms);
+  }
 }
 
 }  // namespace
@@ -194,17 +210,23 @@ std::optional<Quorvane> Quorvane::Start(const StartOptions& options, const Launc
           options.exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
           options.working_directory.empty() ? nullptr : options.working_directory.c_str(), &startup,
           &process)) {
+    std::fprintf(stderr, "quorvane.exe could not be started: CreateProcess error %lu\n",
+                 GetLastError());
     return std::nullopt;
   }
   CloseHandle(process.hThread);
   if (!launch.wait_for_window) return Quorvane(process.hProcess, process.dwProcessId, nullptr);
   HWND main = nullptr;
+  const ULONGLONG started_at = GetTickCount64();
   WaitUntil([&] {
     main = FindMainWindow(process.dwProcessId);
     return main != nullptr || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
   });
   Quorvane started(process.hProcess, process.dwProcessId, main);
-  if (!main) return std::nullopt;  // the destructor ends a program that has no window
+  if (!main) {
+    ReportNoWindow(process.hProcess, GetTickCount64() - started_at);
+    return std::nullopt;  // the destructor ends a program that has no window
+  }
   return started;
 }
 
