@@ -459,14 +459,8 @@ void Desktop::AskToClose() {
   if (MayClose()) Close();
 }
 
-// A request that comes while CloseQuery is still being answered (its refusal open) is refused
-// without asking again: the refusal on the screen already says all a second one would.
 bool Desktop::MayClose() {
-  if (asking_close_) return false;
-  asking_close_ = true;
-  const app::Result result = Raise(std::nullopt, app::Event::CloseQuery);
-  asking_close_ = false;
-  return result != app::Result::False;
+  return close_requests_.MayClose([this] { return Raise(std::nullopt, app::Event::CloseQuery); });
 }
 
 void Desktop::Close() {

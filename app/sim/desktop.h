@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/bindings.h"
+#include "app/close_requests.h"
 #include "app/form.h"
 #include "app/sim/keyboard.h"
 #include "app/window.h"
@@ -234,8 +235,8 @@ class Desktop final : public app::Window {
   int most_boxes_open_ = 0;
 
   std::vector<RaisedEvent> events_;
-  int depth_ = 0;              // handlers running
-  bool asking_close_ = false;  // CloseQuery is running
+  int depth_ = 0;  // handlers running
+  app::CloseRequests close_requests_;
 };
 
 }  // namespace sim

@@ -61,11 +61,7 @@ app::Result Desktop::Raise(std::optional<app::Control> control, app::Event event
 }
 
 bool Desktop::MayClose() {
-  if (asking_close_) return false;
-  asking_close_ = true;
-  const app::Result result = Raise(std::nullopt, app::Event::CloseQuery);
-  asking_close_ = false;
-  return result != app::Result::False;
+  return close_requests_.MayClose([this] { return Raise(std::nullopt, app::Event::CloseQuery); });
 }
 
 void Desktop::RememberFocus() {

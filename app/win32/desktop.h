@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "app/close_requests.h"
 #include "app/form.h"
 #include "app/win32/colours.h"
 #include "app/win32/fonts.h"
@@ -78,7 +79,7 @@ class Desktop final : public app::Window {
   std::array<HWND, app::kControlCount> controls_{};
   std::array<int, app::kControlCount> intervals_{};
   HWND focus_ = nullptr;  // the control that gets the focus when the window is active again
-  bool asking_close_ = false;
+  app::CloseRequests close_requests_;
 };
 
 }  // namespace win32
