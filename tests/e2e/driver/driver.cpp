@@ -384,14 +384,19 @@ void Quorvane::BringToFront() const {
   // focus request stamped earlier than its last focus change); a window that reads a focus-out
   // of the display while it is in front gives the foreground to the desktop, with the keys typed
   // meanwhile. So the window is in front once its thread has handled its activation and read the
-  // display's events (it reads them when idle: after one paint it has been idle, after a second
-  // it has read them) and it is still in front; if it is not, it is asked again, as an operator
+  // display's events and it is still in front; if it is not, it is asked again, as an operator
   // would click it again, with a later request the display takes.
   WaitUntil([&] {
     SetForegroundWindow(main_);
-    return WaitUntil([&] { return GetForegroundWindow() == main_; }) && WaitForInputHandled() &&
-           WaitForInputHandled() && GetForegroundWindow() == main_;
+    return WaitUntil([&] { return GetForegroundWindow() == main_; }) &&
+           WaitForDisplayEventsRead() && GetForegroundWindow() == main_;
   });
+}
+
+bool Quorvane::WaitForDisplayEventsRead() const {
+  // The window's thread reads the display's events when idle: after one paint it has been idle
+  // since the input before, after a second it has read what the display sent meanwhile.
+  return WaitForInputHandled() && WaitForInputHandled();
 }
 
 POINT Quorvane::ScreenCentre(app::Control control) const {
@@ -418,6 +423,12 @@ void Quorvane::RightClick(app::Control control) const {
 void Quorvane::PressKey(WORD virtual_key, std::initializer_list<WORD> modifiers,
                         bool extended) const {
   BringToFront();
+  // Under Wine the display's keyboard state overrides the window's: with each pointer crossing
+  // or focus change the display sends it, and the window lets go of every modifier that the
+  // display's own keyboard does not hold, which injected keys never do. A modifier pressed while
+  // such an event of an earlier click is still unread is let go before its key (Ctrl+V typed
+  // "v"), so the window reads them first.
+  if (modifiers.size() != 0) WaitForDisplayEventsRead();
   for (WORD modifier : modifiers) KeyDown(modifier);
   KeyDown(virtual_key, extended);
   KeyUp(virtual_key, extended);

@@ -136,6 +136,9 @@ class Quorvane {
   // before that answer from the state before the input. False when it does not within the
   // patience.
   bool WaitForInputHandled() const;
+  // Waits until the window's thread has read the events the display sent it for earlier input
+  // (pointer crossings, focus changes).
+  bool WaitForDisplayEventsRead() const;
   // Paints now whatever the window has still to paint, so that the screen shows what the
   // controls hold.
   void FinishPainting() const;

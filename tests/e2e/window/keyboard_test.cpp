@@ -1,7 +1,8 @@
 // The keyboard beyond Tab: the slots' amount boxes take the focus but no typing, pasting or
 // deleting; Enter and Esc in the other boxes are keys like any other, which move no focus, press
-// no button and close nothing.
+// no button and close nothing; a shortcut right after a click is still a shortcut.
 #include "app/form.h"
+#include "tests/e2e/driver/input.h"
 #include "tests/e2e/window/expect.h"
 #include "tests/e2e/window/running_window.h"
 
@@ -65,6 +66,25 @@ TEST_P(PlainBoxes, KeepEnterAndEscapeToThemselves) {
 INSTANTIATE_TEST_SUITE_P(Boxes, PlainBoxes,
                          testing::Values(编辑框7, 编辑框11, 编辑框12, 编辑框13, 编辑框14),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// Under Wine the pointer entering the window makes the display send the window its own keyboard
+// state, in which no modifier is held: Ctrl pressed before the window has read that state is let
+// go before the V, which is typed. The driver lets the window read the display's events first.
+TEST_F(RunningWindow, PasteRightAfterAClickFromOutsideTheWindowPastes) {
+  const RECT outer = app().OuterRect();
+  const POINT outside{outer.left - 20, outer.top + 20};
+  ASSERT_TRUE(SetClipboardText(L"7"));
+  std::string pasted;
+  for (int round = 0; round < 10; ++round) {
+    MovePointer(outside);
+    app().Click(编辑框2);
+    app().PressKey('V', {VK_CONTROL});
+    pasted += "7";
+    ASSERT_TRUE(ShowsText(app(), 编辑框2, pasted)) << "round " << round + 1;
+  }
+  app().ReplaceText(编辑框2, L"");
+  CloseNormally();
+}
 
 }  // namespace
 }  // namespace e2e
