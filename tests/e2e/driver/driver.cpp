@@ -347,6 +347,18 @@ void Quorvane::FinishPainting() const {
   RedrawWindow(main_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+Pixels Quorvane::Picture(HWND window) const {
+  FinishPainting();
+  Pixels shot = Pixels::FromScreen(window);
+  WaitUntil([&] {
+    Pixels next = Pixels::FromScreen(window);
+    const bool same = next == shot;
+    shot = std::move(next);
+    return same;
+  });
+  return shot;
+}
+
 RECT Quorvane::OuterRect() const {
   RECT rect{};
   GetWindowRect(main_, &rect);
