@@ -135,11 +135,6 @@ double PrivateKib(const std::wstring& program_path) {
   return 0;
 }
 
-// Every paint the window has pending, sent into the program's thread; returns when done.
-void FinishPainting(HWND main) {
-  RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
 std::optional<Sample> StartOnce(const Program& program) {
   std::wstring command_line = L"\"" + program.path + L"\"";
   STARTUPINFOW startup{};
@@ -162,7 +157,7 @@ std::optional<Sample> StartOnce(const Program& program) {
   const bool taken = shown && PollUntil([&] { return FocusedText(main).ends_with(L'5'); });
   sample.key_ms = Now() - start;
   if (taken) {
-    FinishPainting(main);
+    e2e::FinishPainting(main);
     sample.painted_ms = Now() - start;
     sample.private_kib = PrivateKib(program.path);
   }

@@ -341,10 +341,14 @@ bool Quorvane::WaitForInputHandled() const {
   return WaitUntil([&] { return !GetUpdateRect(main_, nullptr, FALSE); });
 }
 
-void Quorvane::FinishPainting() const {
+void FinishPainting(HWND main) {
   // RedrawWindow with RDW_UPDATENOW on another thread's window sends it WM_PAINT and waits for
   // the paint: texts set just before have reached the screen once it returns.
-  RedrawWindow(main_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Quorvane::FinishPainting() const {
+  e2e::FinishPainting(main_);
 }
 
 Pixels Quorvane::Picture(HWND window) const {

@@ -51,6 +51,10 @@ struct TopLevelWindow {
 std::vector<TopLevelWindow> TopLevelWindows();
 // Only the visible ones.
 std::vector<TopLevelWindow> ShownTopLevelWindows();
+
+// Paints now whatever the top-level window `main` of another program has still to paint: each
+// pending paint is sent into the program's thread, and it returns when they are done.
+void FinishPainting(HWND main);
 std::wstring ClassName(HWND window);
 
 // What another program can read of a control (the timer has no window).
