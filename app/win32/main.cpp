@@ -1,22 +1,14 @@
 // quorvane.exe: the counter window on the Win32 desktop.
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "amounts/amount_arithmetic.h"
 #include "app/win32/desktop.h"
 #include "app/win32/fatal.h"
+#include "app/win32/form_windows.h"
 #include "app/win32/input.h"
 #include "app/win32/main_window.h"
 
 namespace {
-
-void InitialiseControls() {
-  INITCOMMONCONTROLSEX controls{};
-  controls.dwSize = sizeof controls;
-  controls.dwICC = ICC_STANDARD_CLASSES;
-  InitCommonControlsEx(&controls);
-}
 
 // The form fixes the window's place and size: a launcher that asks for it maximised (a shortcut
 // set to "Maximized") gets it as the form has it. A minimised start is honoured.
@@ -50,7 +42,7 @@ int RunMessageLoop(win32::Desktop& desktop) {
 }
 
 int Run(HINSTANCE instance, int show) {
-  InitialiseControls();
+  win32::RegisterControlClasses();
   amounts::ResetFloatingPoint();
   win32::Desktop desktop(instance);
   if (!desktop.Build(win32::MainWindowProcedure)) {

@@ -1,10 +1,15 @@
-// Start-up of quorvane.exe against an empty window built the same way, under the same Wine:
-// the time from launch until the window has taken its first key press, and the private memory
-// of the process at that moment.
-//   startup_bench --quorvane=PATH --empty=PATH [--rounds=N]
-// Each round starts both programs one after the other, in alternating order, with the wineserver
-// already running (as it is for an operator's second start). A key press is sent as soon as the
-// window is the foreground window; the time ends when the focused control's text shows it.
+// Start-up of quorvane.exe against the bare form (the same controls, nothing else) and an empty
+// window, all built the same way, under the same Wine. For each start it measures, from launch:
+//   shown    the window is shown in front;
+//   key      it has taken a key press sent the moment it showed (the focused control's text ends
+//            with the digit);
+//   painted  then every pending paint is done: RedrawWindow with RDW_UPDATENOW | RDW_ALLCHILDREN,
+//            called from here, sends each one into the program's thread and returns when they are
+//            done, so the window shows the key;
+// and the private memory of the process after painting.
+//   startup_bench --quorvane=PATH --bare=PATH --empty=PATH [--rounds=N]
+// Each round starts the three programs one after the other in rotating order, with the
+// wineserver already running (as it is for an operator's second start).
 #include <windows.h>
 
 #include <algorithm>
@@ -29,18 +34,24 @@ using bench::Now;
 
 constexpr DWORD kPatienceMs = 15000;
 
+struct Sample {
+  double shown_ms = 0;
+  double key_ms = 0;
+  double painted_ms = 0;
+  double private_kib = 0;
+};
+
 struct Program {
   const char* name;
   std::wstring path;
-  std::vector<double> shown_ms;
-  std::vector<double> milliseconds;
-  std::vector<double> private_kib;
-};
+  std::vector<Sample> samples;
 
-struct Sample {
-  double shown_ms = 0;  // until the window is shown in front
-  double milliseconds = 0;
-  double private_kib = 0;
+  template <typename Field>
+  std::vector<double> Column(Field field) const {
+    std::vector<double> values;
+    for (const Sample& sample : samples) values.push_back(sample.*field);
+    return values;
+  }
 };
 
 // The process's topmost visible top-level window.
@@ -140,11 +151,16 @@ std::optional<Sample> StartOnce(const Program& program) {
     main = ShownWindow(process.dwProcessId);
     return main && GetForegroundWindow() == main;
   });
-  Sample sample{Now() - start, 0, 0};
+  Sample sample;
+  sample.shown_ms = Now() - start;
   if (shown) PressDigit();
   const bool taken = shown && PollUntil([&] { return FocusedText(main).ends_with(L'5'); });
-  sample.milliseconds = Now() - start;
-  if (taken) sample.private_kib = PrivateKib(program.path);
+  sample.key_ms = Now() - start;
+  if (taken) {
+    e2e::FinishPainting(main);
+    sample.painted_ms = Now() - start;
+    sample.private_kib = PrivateKib(program.path);
+  }
   if (main) PostMessageW(main, WM_CLOSE, 0, 0);
   const bool ended = WaitForSingleObject(process.hProcess, kPatienceMs) == WAIT_OBJECT_0;
   if (!ended) TerminateProcess(process.hProcess, 1);
@@ -154,11 +170,27 @@ std::optional<Sample> StartOnce(const Program& program) {
 }
 
 void Report(const Program& program) {
-  const auto& times = program.milliseconds;
-  std::printf("%-12s %6zu %10.1f %10.1f %10.1f %10.1f %14.0f\n", program.name, times.size(),
-              Median(program.shown_ms), Median(times),
-              *std::min_element(times.begin(), times.end()),
-              *std::max_element(times.begin(), times.end()), Median(program.private_kib));
+  const std::vector<double> painted = program.Column(&Sample::painted_ms);
+  std::printf("%-12s %5zu %9.1f %9.1f %11.1f %9.1f %9.1f %12.0f\n", program.name,
+              program.samples.size(), Median(program.Column(&Sample::shown_ms)),
+              Median(program.Column(&Sample::key_ms)), Median(painted),
+              *std::min_element(painted.begin(), painted.end()),
+              *std::max_element(painted.begin(), painted.end()),
+              Median(program.Column(&Sample::private_kib)));
+}
+
+// The median of the rounds' ratios, and the ratio of the medians.
+void ReportRatio(const char* what, const Program& over, const Program& under, double Sample::*field,
+                 const char* format) {
+  std::vector<double> ratios;
+  for (std::size_t round = 0; round < over.samples.size(); ++round) {
+    ratios.push_back(over.samples[round].*field / under.samples[round].*field);
+  }
+  std::printf("%-8s %s / %s: ", what, over.name, under.name);
+  std::printf(format, Median(ratios));
+  std::printf(" (median of the rounds' ratios; ratio of the medians ");
+  std::printf(format, Median(over.Column(field)) / Median(under.Column(field)));
+  std::printf(")\n");
 }
 
 bool TakeOption(std::wstring_view argument, std::wstring_view name, std::wstring& value) {
@@ -170,22 +202,26 @@ bool TakeOption(std::wstring_view argument, std::wstring_view name, std::wstring
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  Program quorvane{"quorvane.exe", {}, {}, {}, {}};
-  Program empty{"empty window", {}, {}, {}, {}};
+  Program quorvane{"quorvane.exe", {}, {}};
+  Program bare{"bare form", {}, {}};
+  Program empty{"empty window", {}, {}};
+  Program* const programs[] = {&quorvane, &bare, &empty};
   std::wstring rounds_text = L"20";
   for (int i = 1; i < argc; ++i) {
     if (!TakeOption(argv[i], L"--quorvane=", quorvane.path) &&
+        !TakeOption(argv[i], L"--bare=", bare.path) &&
         !TakeOption(argv[i], L"--empty=", empty.path) &&
         !TakeOption(argv[i], L"--rounds=", rounds_text)) {
       std::fprintf(stderr, "unknown argument: %ls\n", argv[i]);
       return 2;
     }
   }
-  if (quorvane.path.empty() || empty.path.empty()) {
-    std::fprintf(stderr, "usage: startup_bench --quorvane=PATH --empty=PATH [--rounds=N]\n");
+  if (quorvane.path.empty() || bare.path.empty() || empty.path.empty()) {
+    std::fprintf(stderr,
+                 "usage: startup_bench --quorvane=PATH --bare=PATH --empty=PATH [--rounds=N]\n");
     return 2;
   }
-  for (Program* program : {&quorvane, &empty}) {
+  for (Program* program : programs) {
     wchar_t full[MAX_PATH] = {};
     GetFullPathNameW(e2e::WindowsPath(program->path).c_str(), MAX_PATH, full, nullptr);
     program->path = full;
@@ -193,42 +229,33 @@ int wmain(int argc, wchar_t** argv) {
   const int rounds = std::max(1, _wtoi(rounds_text.c_str()));
 
   // One start of each first, unmeasured: the first start of a program loads it from the disk.
-  for (Program* program : {&quorvane, &empty}) {
+  for (Program* program : programs) {
     if (!StartOnce(*program)) {
       std::fprintf(stderr, "%s did not take a key press\n", program->name);
       return 1;
     }
   }
   for (int round = 0; round < rounds; ++round) {
-    Program* order[] = {&quorvane, &empty};
-    if (round % 2) std::swap(order[0], order[1]);
-    for (Program* program : order) {
-      const auto sample = StartOnce(*program);
+    for (int turn = 0; turn < 3; ++turn) {
+      Program& program = *programs[(round + turn) % 3];
+      const auto sample = StartOnce(program);
       if (!sample) {
-        std::fprintf(stderr, "%s did not take a key press in round %d\n", program->name, round);
+        std::fprintf(stderr, "%s did not take a key press in round %d\n", program.name, round);
         return 1;
       }
-      program->shown_ms.push_back(sample->shown_ms);
-      program->milliseconds.push_back(sample->milliseconds);
-      program->private_kib.push_back(sample->private_kib);
+      program.samples.push_back(*sample);
     }
   }
-  std::vector<double> ratios;
-  for (int round = 0; round < rounds; ++round) {
-    ratios.push_back(quorvane.milliseconds[round] / empty.milliseconds[round]);
-  }
-  std::printf("%-12s %6s %10s %10s %10s %10s %14s\n", "program", "runs", "shown ms", "key ms",
-              "min ms", "max ms", "private KiB");
-  Report(quorvane);
-  Report(empty);
+  std::printf("%-12s %5s %9s %9s %11s %9s %9s %12s\n", "program", "runs", "shown ms", "key ms",
+              "painted ms", "min ms", "max ms", "private KiB");
+  for (const Program* program : programs) Report(*program);
   std::printf(
-      "\nstart-up ratio, quorvane.exe / empty window: %.3f (median of the %d rounds' "
-      "ratios; ratio of the medians %.3f)\n",
-      Median(ratios), rounds, Median(quorvane.milliseconds) / Median(empty.milliseconds));
-  std::printf(
-      "(medians; shown: the window is in front; key: it has taken a key press, and the\n"
-      " ratio and min and max are of that time)\n");
-  std::printf("private memory ratio: %.2f\n",
-              Median(quorvane.private_kib) / Median(empty.private_kib));
+      "(medians; shown: the window is in front; key: it has taken a key press; painted: every\n"
+      " pending paint is done after that; min and max are of painted; private memory after "
+      "painting)\n\n");
+  ReportRatio("painted", quorvane, bare, &Sample::painted_ms, "%.3f");
+  ReportRatio("painted", bare, empty, &Sample::painted_ms, "%.3f");
+  ReportRatio("memory", quorvane, bare, &Sample::private_kib, "%.3f");
+  ReportRatio("memory", bare, empty, &Sample::private_kib, "%.3f");
   return 0;
 }

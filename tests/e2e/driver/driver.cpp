@@ -341,10 +341,26 @@ bool Quorvane::WaitForInputHandled() const {
   return WaitUntil([&] { return !GetUpdateRect(main_, nullptr, FALSE); });
 }
 
-void Quorvane::FinishPainting() const {
+void FinishPainting(HWND main) {
   // RedrawWindow with RDW_UPDATENOW on another thread's window sends it WM_PAINT and waits for
   // the paint: texts set just before have reached the screen once it returns.
-  RedrawWindow(main_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Quorvane::FinishPainting() const {
+  e2e::FinishPainting(main_);
+}
+
+Pixels Quorvane::Picture(HWND window) const {
+  FinishPainting();
+  Pixels shot = Pixels::FromScreen(window);
+  WaitUntil([&] {
+    Pixels next = Pixels::FromScreen(window);
+    const bool same = next == shot;
+    shot = std::move(next);
+    return same;
+  });
+  return shot;
 }
 
 RECT Quorvane::OuterRect() const {

@@ -14,6 +14,7 @@
 
 #include "app/names.h"
 #include "app/window.h"
+#include "tests/e2e/driver/pixels.h"
 
 namespace e2e {
 
@@ -50,6 +51,10 @@ struct TopLevelWindow {
 std::vector<TopLevelWindow> TopLevelWindows();
 // Only the visible ones.
 std::vector<TopLevelWindow> ShownTopLevelWindows();
+
+// Paints now whatever the top-level window `main` of another program has still to paint: each
+// pending paint is sent into the program's thread, and it returns when they are done.
+void FinishPainting(HWND main);
 std::wstring ClassName(HWND window);
 
 // What another program can read of a control (the timer has no window).
@@ -142,6 +147,11 @@ class Quorvane {
   // Paints now whatever the window has still to paint, so that the screen shows what the
   // controls hold.
   void FinishPainting() const;
+  // `window` (the main window or one of its controls) as the operator sees it once the program
+  // has painted what its controls hold: it paints now, and what a window paints reaches the
+  // display when its thread next waits for messages, so the picture is the first of two in a
+  // row read from the screen that agree.
+  Pixels Picture(HWND window) const;
 
   // Real input. The window is brought to the front first.
   void BringToFront() const;

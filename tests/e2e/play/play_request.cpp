@@ -45,27 +45,11 @@ void ReadBack(const Quorvane& app, app::Control control, std::string_view what,
       (right ? "" : ", expected \"" + Readable(expected) + "\""));
 }
 
-// The window as the operator sees it once it has painted what its controls hold. A text set
-// just before may not be painted yet, and what a window paints reaches the display when its
-// thread next waits for messages: so it paints now, and the picture is the first of two in a
-// row that agree.
-Pixels Picture(const Quorvane& app) {
-  app.FinishPainting();
-  Pixels shot = Pixels::FromScreen(app.Main());
-  WaitUntil([&] {
-    Pixels next = Pixels::FromScreen(app.Main());
-    const bool same = next == shot;
-    shot = std::move(next);
-    return same;
-  });
-  return shot;
-}
-
 // The window as it shows on the screen, as a 24-bit BMP file.
 bool SaveBitmap(const Quorvane& app, const std::wstring& path) {
   RECT rect{};
   GetWindowRect(app.Main(), &rect);
-  const Pixels shot = Picture(app);
+  const Pixels shot = app.Picture(app.Main());
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   const int row = (width * 3 + 3) / 4 * 4;

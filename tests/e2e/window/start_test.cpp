@@ -1,6 +1,8 @@
-// Start-up as the launcher and the system make it: a shortcut's "Run" setting, and a control that
-// the system refuses to create.
+// Start-up as the launcher and the system make it: a shortcut's "Run" setting, a control that
+// the system refuses to create, and a key typed the moment the window shows.
 #include "app/form.h"
+#include "tests/e2e/driver/input.h"
+#include "tests/e2e/driver/pixels.h"
 #include "tests/e2e/window/running_window.h"
 
 namespace e2e {
@@ -22,6 +24,50 @@ TEST(FatalStart, AControlThatCannotBeCreatedIsReportedUntilOkThenTheProgramEndsW
       << "the report closed by itself";
   app->PressOk(report);
   EXPECT_EQ(app->WaitForExit(), std::optional<int>(-1));
+}
+
+// The pixels of an edit box's client area on the screen that are not its white background,
+// leaving out where the caret blinks: the strokes of its text.
+int TextPixels(const Pixels& box_shot, HWND box) {
+  RECT outer{};
+  GetWindowRect(box, &outer);
+  POINT client_origin{0, 0};
+  ClientToScreen(box, &client_origin);
+  RECT client{};
+  GetClientRect(box, &client);
+  OffsetRect(&client, client_origin.x - outer.left, client_origin.y - outer.top);
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &thread);
+  RECT caret = thread.hwndCaret == box ? thread.rcCaret : RECT{};
+  OffsetRect(&caret, client_origin.x - outer.left, client_origin.y - outer.top);
+  InflateRect(&caret, 1, 1);
+  int strokes = 0;
+  for (int y = client.top; y < client.bottom; ++y) {
+    for (int x = client.left; x < client.right; ++x) {
+      const POINT point{x, y};
+      if (!PtInRect(&caret, point) && box_shot.At(x, y) != 0xFFFFFF) ++strokes;
+    }
+  }
+  return strokes;
+}
+
+// The operator starts the program and types at once: the key is not lost, lands in the sheet
+// count box, and shows there once the window has painted.
+TEST(FirstKey, TypedTheMomentTheWindowShowsIsInTheSheetCountAndOnTheScreen) {
+  std::optional<Quorvane> app = Quorvane::Start({ProgramsUnderTest().quorvane, {}});
+  ASSERT_TRUE(app.has_value()) << "quorvane.exe did not show its window";
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Main(); }))
+      << "the window did not come to the front";
+  KeyDown('7');
+  KeyUp('7');
+  EXPECT_EQ(app->WaitForText(app::Control::编辑框5, "7"), "7");
+  ASSERT_TRUE(app->WaitForInputHandled());
+  EXPECT_EQ(app->Focus(), std::optional(app::Control::编辑框5));
+  HWND box = app->Find(app::Control::编辑框5);
+  EXPECT_GT(TextPixels(app->Picture(box), box), 0) << "the box shows no text on the screen";
+  app->RequestClose();
+  EXPECT_EQ(app->WaitForExit(), std::optional<int>(0));
 }
 
 struct LaunchCase {
