@@ -180,17 +180,15 @@ void Report(const Program& program) {
 }
 
 // The median of the rounds' ratios, and the ratio of the medians.
-void ReportRatio(const char* what, const Program& over, const Program& under, double Sample::*field,
-                 const char* format) {
+void ReportRatio(const char* what, const Program& over, const Program& under,
+                 double Sample::*field) {
   std::vector<double> ratios;
   for (std::size_t round = 0; round < over.samples.size(); ++round) {
     ratios.push_back(over.samples[round].*field / under.samples[round].*field);
   }
-  std::printf("%-8s %s / %s: ", what, over.name, under.name);
-  std::printf(format, Median(ratios));
-  std::printf(" (median of the rounds' ratios; ratio of the medians ");
-  std::printf(format, Median(over.Column(field)) / Median(under.Column(field)));
-  std::printf(")\n");
+  std::printf("%-8s %s / %s: %.3f (median of the rounds' ratios; ratio of the medians %.3f)\n",
+              what, over.name, under.name, Median(ratios),
+              Median(over.Column(field)) / Median(under.Column(field)));
 }
 
 bool TakeOption(std::wstring_view argument, std::wstring_view name, std::wstring& value) {
@@ -253,9 +251,9 @@ int wmain(int argc, wchar_t** argv) {
       "(medians; shown: the window is in front; key: it has taken a key press; painted: every\n"
       " pending paint is done after that; min and max are of painted; private memory after "
       "painting)\n\n");
-  ReportRatio("painted", quorvane, bare, &Sample::painted_ms, "%.3f");
-  ReportRatio("painted", bare, empty, &Sample::painted_ms, "%.3f");
-  ReportRatio("memory", quorvane, bare, &Sample::private_kib, "%.3f");
-  ReportRatio("memory", bare, empty, &Sample::private_kib, "%.3f");
+  ReportRatio("painted", quorvane, bare, &Sample::painted_ms);
+  ReportRatio("painted", bare, empty, &Sample::painted_ms);
+  ReportRatio("memory", quorvane, bare, &Sample::private_kib);
+  ReportRatio("memory", bare, empty, &Sample::private_kib);
   return 0;
 }

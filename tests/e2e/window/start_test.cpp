@@ -42,14 +42,10 @@ int TextPixels(const Pixels& box_shot, HWND box) {
   RECT caret = thread.hwndCaret == box ? thread.rcCaret : RECT{};
   OffsetRect(&caret, client_origin.x - outer.left, client_origin.y - outer.top);
   InflateRect(&caret, 1, 1);
-  int strokes = 0;
-  for (int y = client.top; y < client.bottom; ++y) {
-    for (int x = client.left; x < client.right; ++x) {
-      const POINT point{x, y};
-      if (!PtInRect(&caret, point) && box_shot.At(x, y) != 0xFFFFFF) ++strokes;
-    }
-  }
-  return strokes;
+  RECT caret_in_client{};
+  IntersectRect(&caret_in_client, &caret, &client);
+  const auto not_background = [](const Pixels& part) { return part.Size() - part.Count(0xFFFFFF); };
+  return not_background(box_shot.Part(client)) - not_background(box_shot.Part(caret_in_client));
 }
 
 // The operator starts the program and types at once: the key is not lost, lands in the sheet

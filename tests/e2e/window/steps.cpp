@@ -5,9 +5,9 @@
 namespace e2e {
 
 void Play(const Quorvane& app, std::span<const Step> steps) {
-  // Two quick clicks at one place make a double-click; a table means two single clicks, so
-  // every other click on the same control lands a little to the side, out of the system's
-  // double-click rectangle.
+  // A table means single clicks. The driver makes a click at the spot of the one before wait
+  // out the double-click time; every other click on the same control lands a little to the
+  // side instead, out of the double-click rectangle, which needs no wait.
   const LONG aside = GetSystemMetrics(SM_CXDOUBLECLK) + 4;
   const Step* last_click = nullptr;
   bool shifted = false;
