@@ -80,9 +80,24 @@ wine_set_dpi() {
     >"$WINEPREFIX/dpi.log" 2>&1 || die "could not set the DPI of $WINEPREFIX to $1"
 }
 
-# Starts the display, the prefix and the wineserver; wine_stop runs on exit unless the caller
-# has a trap of its own (set WINE_KEEP_TRAP=1 and call wine_stop from it).
+# Keeps this shell, and everything it starts from here on, on one CPU (the first it may use).
+# Under Wine every program talks to the wineserver and the display in many short round trips,
+# and a round trip that wakes a process on another, idle CPU is slow on our virtual machines:
+# a pipe ping-pong takes 19 us there against 3 us on one CPU, and the end-to-end suites run
+# several times faster on one CPU (skin_tests: 220 s against 22 s). Nothing of Wine's runs in
+# parallel with the tests anyway: the tests wait for the program and the program for the server.
+wine_use_one_cpu() {
+  command -v taskset >/dev/null || return 0
+  local allowed
+  allowed=$(taskset -pc $$ 2>/dev/null | sed 's/.*: //') || return 0
+  taskset -pc "${allowed%%[-,]*}" $$ >/dev/null 2>&1 || true
+}
+
+# Starts the display, the prefix and the wineserver, all on one CPU with the caller (build
+# first: what the caller runs afterwards runs there too); wine_stop runs on exit unless the
+# caller has a trap of its own (set WINE_KEEP_TRAP=1 and call wine_stop from it).
 wine_start() {
+  wine_use_one_cpu
   wine_start_display
   wine_prepare_prefix
   wine_add_symbol_font
