@@ -1,11 +1,10 @@
 #include "app/win32/group_boxes.h"
 
-#include <commctrl.h>
-
 #include "app/form.h"
 #include "app/win32/colours.h"
 #include "app/win32/self_drawn.h"
 #include "app/win32/skin/draw.h"
+#include "app/win32/subclass.h"
 
 namespace win32 {
 namespace {
@@ -39,17 +38,14 @@ LRESULT CALLBACK GroupProc(HWND group, UINT message, WPARAM wparam, LPARAM lpara
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORSCROLLBAR:
       return SendMessageW(GetAncestor(group, GA_ROOT), message, wparam, lparam);
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(group, GroupProc, kGroupSubclass);
-      break;
   }
-  return DefSubclassProc(group, message, wparam, lparam);
+  return CallNextSubclass(group, message, wparam, lparam);
 }
 
 }  // namespace
 
 void TakeOverGroupBox(HWND group, const ControlColours& colours) {
-  SetWindowSubclass(group, GroupProc, kGroupSubclass, reinterpret_cast<DWORD_PTR>(&colours));
+  AddSubclass(group, GroupProc, kGroupSubclass, reinterpret_cast<DWORD_PTR>(&colours));
 }
 
 }  // namespace win32

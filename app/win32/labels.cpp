@@ -1,10 +1,9 @@
 #include "app/win32/labels.h"
 
-#include <commctrl.h>
-
 #include "app/form.h"
 #include "app/win32/colours.h"
 #include "app/win32/self_drawn.h"
+#include "app/win32/subclass.h"
 #include "app/win32/text.h"
 
 namespace win32 {
@@ -63,20 +62,15 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wparam, LPARAM lpara
   if (const auto drawn = DrawItself(label, message, wparam, lparam, Paint, RepaintText, colours)) {
     return *drawn;
   }
-  switch (message) {
-    case WM_NCHITTEST:
-      return HTCLIENT;  // a static control would pass its presses on to its parent
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(label, LabelProc, kLabelSubclass);
-      break;
-  }
-  return DefSubclassProc(label, message, wparam, lparam);
+  // A static control would pass its presses on to its parent.
+  if (message == WM_NCHITTEST) return HTCLIENT;
+  return CallNextSubclass(label, message, wparam, lparam);
 }
 
 }  // namespace
 
 void DrawLabelItself(HWND label, const ControlColours& colours) {
-  SetWindowSubclass(label, LabelProc, kLabelSubclass, reinterpret_cast<DWORD_PTR>(&colours));
+  AddSubclass(label, LabelProc, kLabelSubclass, reinterpret_cast<DWORD_PTR>(&colours));
 }
 
 }  // namespace win32

@@ -5,6 +5,7 @@
 
 #include "app/win32/skin/draw.h"
 #include "app/win32/skin/palette.h"
+#include "app/win32/subclass.h"
 
 namespace win32 {
 namespace {
@@ -33,7 +34,7 @@ LRESULT WithoutSystemDrawing(HWND button, UINT message, WPARAM wparam, LPARAM lp
   const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
   const bool lock = (style & WS_VISIBLE) && (style & BS_TYPEMASK) != BS_GROUPBOX;
   if (lock) DefWindowProcW(button, WM_SETREDRAW, FALSE, 0);
-  const LRESULT result = DefSubclassProc(button, message, wparam, lparam);
+  const LRESULT result = CallNextSubclass(button, message, wparam, lparam);
   if (!IsWindow(button)) return result;
   if (lock) DefWindowProcW(button, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -42,13 +43,9 @@ LRESULT WithoutSystemDrawing(HWND button, UINT message, WPARAM wparam, LPARAM lp
 
 LRESULT CALLBACK ButtonSkinProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR data) {
-  if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(button, ButtonSkinProc, kSkinSubclass);
-    return DefSubclassProc(button, message, wparam, lparam);
-  }
   // The style can change after creation: an owner-drawn button draws itself.
   if (!IsSkinnedButtonType(GetWindowLongPtrW(button, GWL_STYLE))) {
-    return DefSubclassProc(button, message, wparam, lparam);
+    return CallNextSubclass(button, message, wparam, lparam);
   }
   switch (message) {
     case WM_PAINT:
@@ -68,23 +65,20 @@ LRESULT CALLBACK ButtonSkinProc(HWND button, UINT message, WPARAM wparam, LPARAM
     case WM_UPDATEUISTATE:
       return WithoutSystemDrawing(button, message, wparam, lparam);
   }
-  return DefSubclassProc(button, message, wparam, lparam);
+  return CallNextSubclass(button, message, wparam, lparam);
 }
 
 LRESULT CALLBACK BorderSkinProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR data) {
   switch (message) {
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(window, BorderSkinProc, kSkinSubclass);
-      break;
     case WM_NCPAINT: {
       // The scroll bars are the system's; the edge it drew around them is painted over.
-      const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+      const LRESULT result = CallNextSubclass(window, message, wparam, lparam);
       RepaintSkinnedBorder(window, ToolsOf(data));
       return result;
     }
     case WM_PRINT: {
-      const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+      const LRESULT result = CallNextSubclass(window, message, wparam, lparam);
       if (lparam & PRF_NONCLIENT) {
         PaintSkinnedBorder(window, reinterpret_cast<HDC>(wparam), ToolsOf(data));
       }
@@ -94,12 +88,12 @@ LRESULT CALLBACK BorderSkinProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_KILLFOCUS:
     case WM_ENABLE: {
       // The inner ring shows the focus, the frame and the inside whether the box is enabled.
-      const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+      const LRESULT result = CallNextSubclass(window, message, wparam, lparam);
       if (IsWindow(window) && IsWindowVisible(window)) RepaintSkinnedBorder(window, ToolsOf(data));
       return result;
     }
   }
-  return DefSubclassProc(window, message, wparam, lparam);
+  return CallNextSubclass(window, message, wparam, lparam);
 }
 
 // The standard classes whose sunken edge or border the skin replaces.
@@ -119,15 +113,15 @@ bool HasSkinnedBorder(HWND window) {
 void SkinWindow(HWND window, const SkinTools& tools) {
   const auto data = reinterpret_cast<DWORD_PTR>(&tools);
   if (IsOfClass(window, WC_BUTTONW)) {
-    SetWindowSubclass(window, ButtonSkinProc, kSkinSubclass, data);
+    AddSubclass(window, ButtonSkinProc, kSkinSubclass, data);
   } else if (HasSkinnedBorder(window)) {
-    SetWindowSubclass(window, BorderSkinProc, kSkinSubclass, data);
+    AddSubclass(window, BorderSkinProc, kSkinSubclass, data);
   }
 }
 
 void UnskinWindow(HWND window) {
-  RemoveWindowSubclass(window, ButtonSkinProc, kSkinSubclass);
-  RemoveWindowSubclass(window, BorderSkinProc, kSkinSubclass);
+  RemoveSubclass(window, ButtonSkinProc, kSkinSubclass);
+  RemoveSubclass(window, BorderSkinProc, kSkinSubclass);
 }
 
 }  // namespace win32

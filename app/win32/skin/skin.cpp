@@ -61,6 +61,7 @@ LRESULT CALLBACK SkinNewWindow(int code, WPARAM wparam, LPARAM lparam) {
 }
 
 void RemoveSkin() {
+  if (!skin.tools) return;  // nothing is skinned: no window need be looked at
   if (skin.creation_hook) UnhookWindowsHookEx(skin.creation_hook);
   skin.creation_hook = nullptr;
   ForEachWindowOfThread(UnskinWindow);
