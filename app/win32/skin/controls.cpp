@@ -72,7 +72,13 @@ LRESULT CALLBACK BorderSkinProc(HWND window, UINT message, WPARAM wparam, LPARAM
                                 DWORD_PTR data) {
   switch (message) {
     case WM_NCPAINT: {
-      // The scroll bars are the system's; the edge it drew around them is painted over.
+      // Without scroll bars the skin's rings are the whole border: the system's edge would only
+      // be painted over. Scroll bars are the system's; the edge it drew around them is painted
+      // over.
+      if (!(GetWindowLongPtrW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))) {
+        RepaintSkinnedBorder(window, ToolsOf(data));
+        return 0;
+      }
       const LRESULT result = CallNextSubclass(window, message, wparam, lparam);
       RepaintSkinnedBorder(window, ToolsOf(data));
       return result;
