@@ -88,9 +88,9 @@ wine_set_dpi() {
 # parallel with the tests anyway: the tests wait for the program and the program for the server.
 wine_use_one_cpu() {
   command -v taskset >/dev/null || return 0
-  local allowed
-  allowed=$(taskset -pc $$ 2>/dev/null | sed 's/.*: //') || return 0
-  taskset -pc "${allowed%%[-,]*}" $$ >/dev/null 2>&1 || true
+  local shell=$BASHPID allowed  # this (sub)shell, not the script's first one ($$)
+  allowed=$(taskset -pc "$shell" 2>/dev/null | sed 's/.*: //') || return 0
+  taskset -pc "${allowed%%[-,]*}" "$shell" >/dev/null 2>&1 || true
 }
 
 # Starts the display, the prefix and the wineserver, all on one CPU with the caller (build
