@@ -72,14 +72,10 @@ LRESULT CALLBACK BorderSkinProc(HWND window, UINT message, WPARAM wparam, LPARAM
                                 DWORD_PTR data) {
   switch (message) {
     case WM_NCPAINT: {
-      // Without scroll bars the skin's rings are the whole border: the system's edge would only
-      // be painted over. Scroll bars are the system's; the edge it drew around them is painted
-      // over.
-      if (!(GetWindowLongPtrW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))) {
-        RepaintSkinnedBorder(window, ToolsOf(data));
-        return 0;
-      }
-      const LRESULT result = CallNextSubclass(window, message, wparam, lparam);
+      // Scroll bars are the system's, and the edge it draws around them is painted over.
+      // Without them the skin's rings are the whole border: the system is not asked to paint.
+      const bool scroll_bars = GetWindowLongPtrW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL);
+      const LRESULT result = scroll_bars ? CallNextSubclass(window, message, wparam, lparam) : 0;
       RepaintSkinnedBorder(window, ToolsOf(data));
       return result;
     }
