@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/startup_and_closing.h"
 #include "pricing/price_presets.h"
 #include "pricing/print_charge.h"
 #include "totals/fee_slots.h"
 #include "totals/grand_total.h"
+#include "utilities/startup_and_closing.h"
 #include "utilities/utility_actions.h"
 
 namespace app {

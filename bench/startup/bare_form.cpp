@@ -1,14 +1,14 @@
 // The yardstick for quorvane.exe's start-up: the counter window's form (app/form.h) as plain
-// standard controls, built by the same code as quorvane.exe's controls (app/win32/form_windows.h),
-// of the same classes and styles, at the same places, with the same fonts and the same manifest,
-// and nothing else: no skin, no handlers, no subclassing. Like quorvane.exe it puts the focus in
-// 编辑框5 before the window shows, so that a typed key lands there, then shows and paints the
-// window. When the form changes, this window changes with it.
+// standard controls, built by the same code as quorvane.exe's controls
+// (app/win32/form/form_windows.h), of the same classes and styles, at the same places, with the
+// same fonts and the same manifest, and nothing else: no skin, no handlers, no subclassing. Like
+// quorvane.exe it puts the focus in 编辑框5 before the window shows, so that a typed key lands
+// there, then shows and paints the window. When the form changes, this window changes with it.
 #include <windows.h>
 
-#include "app/win32/fonts.h"
-#include "app/win32/form_windows.h"
-#include "app/win32/scale.h"
+#include "app/win32/form/fonts.h"
+#include "app/win32/form/form_windows.h"
+#include "app/win32/form/scale.h"
 
 namespace {
 

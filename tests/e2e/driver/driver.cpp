@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/form.h"
-#include "app/win32/text.h"
+#include "app/win32/system/text.h"
 #include "tests/e2e/driver/input.h"
 #include "tests/e2e/driver/pixels.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/win32/desktop.h"
-#include "app/win32/main_window.h"
-#include "app/win32/text.h"
+#include "app/win32/system/text.h"
+#include "app/win32/window/desktop.h"
+#include "app/win32/window/main_window.h"
 
 namespace win32 {
 namespace {

@@ -2,7 +2,7 @@
 // main keys' codes; every other key its own virtual-key code.
 #include <gtest/gtest.h>
 
-#include "app/win32/keys.h"
+#include "app/win32/window/keys.h"
 
 namespace win32 {
 namespace {

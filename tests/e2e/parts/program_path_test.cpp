@@ -2,7 +2,7 @@
 // never from the current directory; a name with a directory part is started as written.
 #include <gtest/gtest.h>
 
-#include "app/win32/program_path.h"
+#include "app/win32/system/program_path.h"
 
 namespace win32 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/subclass.h"
+#include "app/win32/drawing/subclass.h"
 
 namespace win32 {
 namespace {

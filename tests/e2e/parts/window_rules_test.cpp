@@ -3,8 +3,8 @@
 // page.
 #include <gtest/gtest.h>
 
-#include "app/win32/form_windows.h"
-#include "app/win32/text.h"
+#include "app/win32/form/form_windows.h"
+#include "app/win32/system/text.h"
 
 namespace win32 {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/win32/text.h"
+#include "app/win32/system/text.h"
 #include "tests/e2e/driver/driver.h"
 
 namespace scale_test {

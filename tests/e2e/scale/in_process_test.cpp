@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/text.h"
+#include "app/win32/system/text.h"
 #include "tests/e2e/driver/driver.h"
 #include "tests/e2e/scale/expected_layout.h"
 #include "tests/e2e/skin/shown_window.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/skin/skin.h"
+#include "app/win32/drawing/skin/skin.h"
 #include "tests/e2e/skin/shown_window.h"
 
 namespace skin_test {

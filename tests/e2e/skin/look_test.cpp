@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/win32/skin/skin.h"
-#include "app/win32/text.h"
+#include "app/win32/drawing/skin/skin.h"
+#include "app/win32/system/text.h"
 #include "tests/e2e/skin/shown_window.h"
 
 namespace skin_test {

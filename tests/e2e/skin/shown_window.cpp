@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/win32/main_window.h"
-#include "app/win32/skin/skin.h"
+#include "app/win32/drawing/skin/skin.h"
+#include "app/win32/window/main_window.h"
 
 namespace skin_test {
 namespace {

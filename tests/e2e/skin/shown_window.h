@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/win32/desktop.h"
-#include "app/win32/skin/palette.h"
+#include "app/win32/drawing/skin/palette.h"
+#include "app/win32/window/desktop.h"
 #include "tests/e2e/driver/pixels.h"
 
 namespace skin_test {

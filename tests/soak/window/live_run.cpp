@@ -6,7 +6,7 @@
 #include "amounts/amount_text.h"
 #include "app/form.h"
 #include "app/names.h"
-#include "app/win32/text.h"
+#include "app/win32/system/text.h"
 
 namespace soak {
 namespace {

@@ -1,0 +1,92 @@
+#include "app/win32/form/scale.h"
+
+namespace win32 {
+namespace {
+
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+
+constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+
+// A function of a system DLL, or null where this system does not have it.
+template <typename Function>
+Function SystemFunction(const wchar_t* dll, const char* name) {
+  HMODULE module = GetModuleHandleW(dll);
+  if (!module) module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (!module) return nullptr;
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+template <typename Function>
+Function User32Function(const char* name) {
+  static HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
+                : nullptr;
+}
+
+}  // namespace
+
+RECT Scale::operator()(const RECT& rect) const {
+  const int left = (*this)(rect.left);
+  const int top = (*this)(rect.top);
+  return RECT{left, top, left + (*this)(rect.right - rect.left),
+              top + (*this)(rect.bottom - rect.top)};
+}
+
+Scale SystemScale() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : kBaseDpi;
+  if (screen) ReleaseDC(nullptr, screen);
+  return Scale(dpi);
+}
+
+Scale MonitorScale(HMONITOR monitor) {
+  static const auto get_dpi =
+      SystemFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
+  UINT dpi_x = 0;
+  UINT dpi_y = 0;
+  if (get_dpi && monitor && SUCCEEDED(get_dpi(monitor, kEffectiveDpi, &dpi_x, &dpi_y))) {
+    return Scale(static_cast<int>(dpi_y));
+  }
+  return SystemScale();
+}
+
+Scale PrimaryScreenScale() {
+  const POINT centre{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+  return MonitorScale(MonitorFromPoint(centre, MONITOR_DEFAULTTOPRIMARY));
+}
+
+Scale WindowScale(HWND window) {
+  static const auto get_dpi = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+  const UINT dpi = get_dpi && window ? get_dpi(window) : 0;
+  return dpi ? Scale(static_cast<int>(dpi)) : SystemScale();
+}
+
+int SystemMetric(int index, Scale scale) {
+  static const auto get_metric =
+      User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+  return get_metric ? get_metric(index, static_cast<UINT>(scale.Dpi())) : GetSystemMetrics(index);
+}
+
+RECT OuterRect(const RECT& client, DWORD style, DWORD ex_style, Scale scale) {
+  static const auto adjust =
+      User32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
+  RECT outer = client;
+  if (adjust) {
+    adjust(&outer, style, FALSE, ex_style, static_cast<UINT>(scale.Dpi()));
+    return outer;
+  }
+  // The system draws its frames at its own DPI; at another scale each side is taken in
+  // proportion, which is exact at the system DPI and within a pixel or two elsewhere.
+  AdjustWindowRectEx(&outer, style, FALSE, ex_style);
+  const int system_dpi = SystemScale().Dpi();
+  const auto side = [&](LONG inner, LONG frame) {
+    return inner + MulDiv(frame - inner, scale.Dpi(), system_dpi);
+  };
+  return RECT{side(client.left, outer.left), side(client.top, outer.top),
+              side(client.right, outer.right), side(client.bottom, outer.bottom)};
+}
+
+}  // namespace win32

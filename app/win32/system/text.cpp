@@ -1,0 +1,42 @@
+#include "app/win32/system/text.h"
+
+namespace win32 {
+
+std::wstring WideFrom(UINT code_page, std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const int length = static_cast<int>(bytes.size());
+  const int wide_length = MultiByteToWideChar(code_page, 0, bytes.data(), length, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
+  MultiByteToWideChar(code_page, 0, bytes.data(), length, wide.data(), wide_length);
+  return wide;
+}
+
+std::string BytesFrom(UINT code_page, std::wstring_view text) {
+  if (text.empty()) return {};
+  const int length = static_cast<int>(text.size());
+  const int byte_length =
+      WideCharToMultiByte(code_page, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(byte_length), '\0');
+  WideCharToMultiByte(code_page, 0, text.data(), length, bytes.data(), byte_length, nullptr,
+                      nullptr);
+  return bytes;
+}
+
+std::wstring WideFromGbk(std::string_view text) {
+  return WideFrom(kGbkCodePage, text);
+}
+
+std::string GbkFromWide(std::wstring_view text) {
+  return BytesFrom(kGbkCodePage, text);
+}
+
+std::wstring WindowTextOf(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
+}  // namespace win32
