@@ -221,37 +221,6 @@ std::vector<std::string> TextsNotInTheFormsColours(HWND main) {
   return problems;
 }
 
-// A 24-bit bottom-up BMP of `picture`.
-void SaveBitmap(const Pixels& picture, const std::wstring& path) {
-  const int row = (picture.Width() * 3 + 3) & ~3;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = picture.Width();
-  info.biHeight = picture.Height();
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(row * picture.Height());
-  std::vector<BYTE> pixels(static_cast<std::size_t>(row * picture.Height()));
-  for (int y = 0; y < picture.Height(); ++y) {
-    BYTE* line = &pixels[static_cast<std::size_t>((picture.Height() - 1 - y) * row)];
-    for (int x = 0; x < picture.Width(); ++x) {
-      const COLORREF colour = picture.At(x, y);
-      line[3 * x] = GetBValue(colour);
-      line[3 * x + 1] = GetGValue(colour);
-      line[3 * x + 2] = GetRValue(colour);
-    }
-  }
-  FILE* out = _wfopen(path.c_str(), L"wb");
-  ASSERT_NE(out, nullptr) << "cannot write " << e2e::Utf8(path);
-  std::fwrite(&file, sizeof file, 1, out);
-  std::fwrite(&info, sizeof info, 1, out);
-  std::fwrite(pixels.data(), 1, pixels.size(), out);
-  std::fclose(out);
-}
-
 // quorvane.exe with a value in every edit box that takes one.
 class Contrast : public testing::Test {
  protected:
@@ -282,7 +251,10 @@ class Contrast : public testing::Test {
 
 TEST_F(Contrast, EveryCaptionAndValueCanBeReadInTheScheme) {
   const Pixels whole = app().Picture(app().Main());
-  if (!ScreenshotPath().empty()) SaveBitmap(whole, ScreenshotPath());
+  if (!ScreenshotPath().empty()) {
+    EXPECT_TRUE(whole.SaveBitmap(ScreenshotPath()))
+        << "cannot write " << e2e::Utf8(ScreenshotPath());
+  }
   if (TestScheme() == Scheme::Normal) {
     EXPECT_EQ(TextsNotInTheFormsColours(app().Main()), std::vector<std::string>{});
   } else {
