@@ -41,6 +41,13 @@ wine_start_display() {
   die "Xvfb did not start on :$n"
 }
 
+# The faces a prefix maps to the installed CJK font: the program's Chinese faces by both their
+# Chinese and their English names, and Wine's GUI face. A prefix that stands for a Western
+# Windows maps only the English names (wine-settings-exec english-fonts).
+if [ -z "${QUORVANE_MAPPED_FACES+set}" ]; then
+  QUORVANE_MAPPED_FACES=(SimSun NSimSun 宋体 新宋体 SimHei 黑体 "Microsoft YaHei" 微软雅黑 Tahoma)
+fi
+
 # Creates the prefix once: wineboot, then the settings that make Wine fast without a window
 # manager and give the program's Chinese faces real glyphs.
 wine_prepare_prefix() {
@@ -54,7 +61,7 @@ wine_prepare_prefix() {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
-    for face in SimSun NSimSun 宋体 新宋体 SimHei 黑体 "Microsoft YaHei" 微软雅黑 Tahoma; do
+    for face in "${QUORVANE_MAPPED_FACES[@]}"; do
       printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
     done
   } | iconv -f UTF-8 -t UTF-16 >"$reg"
@@ -78,6 +85,59 @@ wine_add_symbol_font() {
 wine_set_dpi() {
   "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     >"$WINEPREFIX/dpi.log" 2>&1 || die "could not set the DPI of $WINEPREFIX to $1"
+}
+
+# Imports registry settings given as lines of a .reg file (after its header) into the prefix.
+wine_import_settings() {
+  local reg=$WINEPREFIX/settings-$1.reg
+  shift
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '%s\r\n' "$@"
+  } | iconv -f UTF-8 -t UTF-16 >"$reg"
+  "$WINE64" reg import "$reg" >"$WINEPREFIX/settings.log" 2>&1 || die "could not import $reg"
+}
+
+# A high-contrast scheme as Windows 10 sets it when the user picks "High Contrast Black" or
+# "High Contrast White": the system colours under Control Panel\Colors, and the mode recorded
+# as on (Flags bit 0) under Accessibility\HighContrast. Wine reads the colours (GetSysColor)
+# but always answers SPI_GETHIGHCONTRAST with "off": the tests' hook answers from the Flags.
+wine_set_high_contrast() {
+  local window text face button_text grey highlight highlight_text link title
+  case $1 in
+    black) window='0 0 0' text='255 255 255' grey='63 242 63' highlight='26 235 255'
+           highlight_text='0 0 0' link='255 255 0' title='0 0 0' ;;
+    white) window='255 255 255' text='0 0 0' grey='96 0 0' highlight='55 0 110'
+           highlight_text='255 255 255' link='0 0 159' title='255 255 255' ;;
+    *) die "no high-contrast scheme $1" ;;
+  esac
+  face=$window button_text=$text
+  wine_import_settings "hc-$1" '[HKEY_CURRENT_USER\Control Panel\Colors]' \
+    "\"Window\"=\"$window\"" "\"WindowText\"=\"$text\"" "\"WindowFrame\"=\"$text\"" \
+    "\"ButtonFace\"=\"$face\"" "\"ButtonText\"=\"$button_text\"" \
+    "\"ButtonShadow\"=\"$text\"" "\"ButtonHilight\"=\"$text\"" \
+    "\"ButtonLight\"=\"$face\"" "\"ButtonDkShadow\"=\"$face\"" \
+    "\"ButtonAlternateFace\"=\"$face\"" "\"Background\"=\"$window\"" \
+    "\"AppWorkspace\"=\"$window\"" "\"Menu\"=\"$window\"" "\"MenuText\"=\"$text\"" \
+    "\"MenuBar\"=\"$window\"" "\"MenuHilight\"=\"$highlight\"" \
+    "\"InfoWindow\"=\"$window\"" "\"InfoText\"=\"$text\"" "\"Scrollbar\"=\"$window\"" \
+    "\"GrayText\"=\"$grey\"" "\"Hilight\"=\"$highlight\"" \
+    "\"HilightText\"=\"$highlight_text\"" "\"HotTrackingColor\"=\"$link\"" \
+    "\"ActiveTitle\"=\"$title\"" "\"InactiveTitle\"=\"$title\"" \
+    "\"GradientActiveTitle\"=\"$title\"" "\"GradientInactiveTitle\"=\"$title\"" \
+    "\"TitleText\"=\"$text\"" "\"InactiveTitleText\"=\"$grey\"" \
+    "\"ActiveBorder\"=\"$window\"" "\"InactiveBorder\"=\"$window\"" '' \
+    '[HKEY_CURRENT_USER\Control Panel\Accessibility\HighContrast]' '"Flags"="127"' \
+    "\"High Contrast Scheme\"=\"High Contrast ${1^}\""
+}
+
+# The caption and frame of Windows 10 and 11 (WindowMetrics in twips, as Windows stores them:
+# a 22-pixel caption, a 1-pixel border and a 4-pixel padded border at 100%, which the system
+# takes to the display's scale).
+wine_set_windows10_metrics() {
+  wine_import_settings win10 '[HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics]' \
+    '"CaptionHeight"="-330"' '"CaptionWidth"="-330"' '"SmCaptionHeight"="-330"' \
+    '"SmCaptionWidth"="-330"' '"BorderWidth"="-15"' '"PaddedBorderWidth"="-60"'
 }
 
 # Keeps this shell, and everything it starts from here on, on one CPU (the first it may use).

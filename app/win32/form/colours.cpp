@@ -5,9 +5,20 @@ namespace {
 
 constexpr app::Colour kEditBackground = 0xFFFFFF;
 
+bool IsEditBox(app::Control control) {
+  return app::FormOf(control).kind == app::Kind::编辑框;
+}
+
 }  // namespace
 
-ControlColours::ControlColours() {
+bool SystemInHighContrast() {
+  HIGHCONTRASTW setting{};
+  setting.cbSize = sizeof setting;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) &&
+         (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+ControlColours::ControlColours() : high_contrast_(SystemInHighContrast()) {
   for (const app::ControlForm& form : app::Controls()) {
     text_[app::Place(form.control)] = form.text_colour;
     const auto background =
@@ -29,10 +40,12 @@ void ControlColours::SetTextColour(app::Control control, app::Colour colour) {
 }
 
 app::Colour ControlColours::TextColour(app::Control control) const {
+  if (high_contrast_) return GetSysColor(IsEditBox(control) ? COLOR_WINDOWTEXT : COLOR_BTNTEXT);
   return text_[app::Place(control)];
 }
 
 HBRUSH ControlColours::Background(app::Control control) const {
+  if (high_contrast_) return GetSysColorBrush(IsEditBox(control) ? COLOR_WINDOW : COLOR_BTNFACE);
   HBRUSH own = own_background_[app::Place(control)];
   return own ? own : GetSysColorBrush(COLOR_BTNFACE);
 }
@@ -44,7 +57,7 @@ HBRUSH ControlColours::Prepare(HDC dc, app::Control control, HWND window) const 
   HBRUSH background = Background(control);
   LOGBRUSH brush{};
   GetObjectW(background, sizeof brush, &brush);
-  SetTextColor(dc, text_[app::Place(control)]);
+  SetTextColor(dc, TextColour(control));
   SetBkColor(dc, brush.lbColor);
   return background;
 }

@@ -22,7 +22,11 @@ LOGFONTW LogFontOf(const app::Font& font, Scale scale) {
   LOGFONTW log_font{};
   log_font.lfHeight = -scale(font.height);
   log_font.lfWeight = font.weight;
-  log_font.lfCharSet = DEFAULT_CHARSET;
+  // The texts are Chinese: the character set of GB2312 makes the font mapper choose a face that
+  // has their glyphs. On a Chinese Windows it is what the default character set stands for; on
+  // any other the default would be a Western one, and a default face (or a Chinese face the
+  // system lacks, such as 黑体 on a Western Windows 10) would map to a Latin font without them.
+  log_font.lfCharSet = GB2312_CHARSET;
   log_font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   log_font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   log_font.lfQuality = PROOF_QUALITY;

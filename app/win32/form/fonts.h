@@ -13,7 +13,8 @@
 namespace win32 {
 
 // The LOGFONT of a form font at `scale`: face and weight from the form, its height scaled and
-// negative; the default character set, PROOF_QUALITY and the defaults for everything else.
+// negative; the Chinese (GB2312) character set, PROOF_QUALITY and the defaults for everything
+// else.
 LOGFONTW LogFontOf(const app::Font& font, Scale scale);
 
 class Fonts {

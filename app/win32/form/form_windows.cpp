@@ -14,6 +14,14 @@ namespace {
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kMainExStyle = WS_EX_APPWINDOW;
 
+// The form gives the window's outer size in the classic frame it was drawn in at 100%: a fixed
+// frame of 3 pixels on every side and a caption of 19 (its bar and the line beneath). The client
+// area that leaves, 563 x 366, holds the controls where the form puts them, so it is what the
+// window keeps; a system that draws a taller caption or a padded border (Windows 10 and 11) gets
+// a larger window rather than cut controls.
+constexpr int kClassicFrameSide = 3;
+constexpr int kClassicCaption = 19;
+
 struct WindowClass {
   const wchar_t* name;
   DWORD style;
@@ -152,9 +160,8 @@ int OneLineEditHeight(int form_height, int line_height, int edge_height) {
 
 SIZE MainWindowSize(Scale scale) {
   const app::WindowForm& form = app::MainWindowForm();
-  const RECT frame_at_100 = OuterRect(RECT{}, kMainStyle, kMainExStyle, Scale());
-  const RECT client{0, 0, scale(form.width - Width(frame_at_100)),
-                    scale(form.height - Height(frame_at_100))};
+  const RECT client{0, 0, scale(form.width - 2 * kClassicFrameSide),
+                    scale(form.height - 2 * kClassicFrameSide - kClassicCaption)};
   const RECT outer = OuterRect(client, kMainStyle, kMainExStyle, scale);
   return SIZE{Width(outer), Height(outer)};
 }

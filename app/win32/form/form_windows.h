@@ -33,7 +33,7 @@ POINT CentredOrigin(SIZE screen, SIZE window);
 int OneLineEditHeight(int form_height, int line_height, int edge_height);
 
 // The main window's outer size at `scale`: the client area the form's size leaves inside the
-// frame the system draws at 100%, scaled, within the frame the system draws at `scale`.
+// classic frame it was drawn in, scaled, within the frame the system draws at `scale`.
 SIZE MainWindowSize(Scale scale);
 
 // The main window and its controls, all hidden. The main window procedure receives

@@ -40,6 +40,15 @@ void Desktop::ChangeScale(Scale scale, const RECT& outer) {
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
+void Desktop::FollowSystemColours() {
+  colours_.FollowSystem();
+  if (SkinStyle() != 0) {
+    win32::ApplySkin(SkinStyle(), GetScale());  // new pens and brushes; repaints every window
+  } else {
+    RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+}
+
 HWND Desktop::Handle(app::Control control) const {
   return controls_[app::Place(control)];
 }

@@ -34,6 +34,10 @@ class Desktop final : public app::Window {
   // until the whole window is in its new shape.
   void ChangeScale(Scale scale, const RECT& outer);
 
+  // The system's colours or its high-contrast mode changed: every control is painted again in
+  // the colours that now hold.
+  void FollowSystemColours();
+
   HWND Main() const { return main_; }
   HWND Handle(app::Control control) const;
   // The control whose window this is, if it is one of the main window's descendants.

@@ -92,6 +92,13 @@ LRESULT Handle(Desktop& desktop, HWND window, UINT message, WPARAM wparam, LPARA
       return OnDpiChanged(desktop, wparam, lparam);
     case kGetDpiScaledSize:
       return OnGetDpiScaledSize(wparam, lparam);
+    // High contrast switched on or off, or another colour scheme: painted again in its colours.
+    case WM_SYSCOLORCHANGE:
+      desktop.FollowSystemColours();
+      return 0;
+    case WM_SETTINGCHANGE:
+      if (wparam == SPI_SETHIGHCONTRAST) desktop.FollowSystemColours();
+      return DefWindowProcW(window, message, wparam, lparam);
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

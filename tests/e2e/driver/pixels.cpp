@@ -1,6 +1,9 @@
 #include "tests/e2e/driver/pixels.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace e2e {
 
@@ -65,6 +68,37 @@ Pixels Pixels::Part(const RECT& area) const {
     for (int x = left; x < right; ++x) part.colours_.push_back(At(x, y));
   }
   return part;
+}
+
+bool Pixels::SaveBitmap(const std::wstring& path) const {
+  const int row = (width_ * 3 + 3) / 4 * 4;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = width_;
+  info.biHeight = -height_;  // top row first
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
+  info.biSizeImage = static_cast<DWORD>(row * height_);
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + info.biSizeImage;
+  std::string pixels(info.biSizeImage, '\0');
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const COLORREF colour = At(x, y);
+      char* pixel = &pixels[static_cast<std::size_t>(y * row + x * 3)];
+      pixel[0] = static_cast<char>(GetBValue(colour));
+      pixel[1] = static_cast<char>(GetGValue(colour));
+      pixel[2] = static_cast<char>(GetRValue(colour));
+    }
+  }
+  std::ofstream out(std::filesystem::path(path), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&info), sizeof info);
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+  return static_cast<bool>(out);
 }
 
 }  // namespace e2e

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace e2e {
@@ -24,6 +25,8 @@ class Pixels {
   int Count(COLORREF colour) const;
   // The pixels within `area` (window coordinates) as a picture of their own.
   Pixels Part(const RECT& area) const;
+  // The picture as a 24-bit BMP file; false when it cannot be written.
+  bool SaveBitmap(const std::wstring& path) const;
 
   friend bool operator==(const Pixels&, const Pixels&) = default;
 

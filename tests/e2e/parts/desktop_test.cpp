@@ -72,7 +72,7 @@ TEST_F(HiddenDesktop, EveryControlShowsTheFontOfTheForm) {
     EXPECT_EQ(GbkFromWide(shown.lfFaceName), form.font.face) << name;
     EXPECT_EQ(shown.lfHeight, -form.font.height) << name;
     EXPECT_EQ(shown.lfWeight, form.font.weight) << name;
-    EXPECT_EQ(shown.lfCharSet, DEFAULT_CHARSET) << name;
+    EXPECT_EQ(shown.lfCharSet, GB2312_CHARSET) << name;
     EXPECT_EQ(shown.lfQuality, PROOF_QUALITY) << name;
     EXPECT_EQ(shown.lfItalic | shown.lfUnderline | shown.lfStrikeOut, 0) << name;
     EXPECT_EQ(shown.lfWidth | shown.lfEscapement | shown.lfOrientation, 0) << name;

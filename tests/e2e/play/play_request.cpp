@@ -45,43 +45,6 @@ void ReadBack(const Quorvane& app, app::Control control, std::string_view what,
       (right ? "" : ", expected \"" + Readable(expected) + "\""));
 }
 
-// The window as it shows on the screen, as a 24-bit BMP file.
-bool SaveBitmap(const Quorvane& app, const std::wstring& path) {
-  RECT rect{};
-  GetWindowRect(app.Main(), &rect);
-  const Pixels shot = app.Picture(app.Main());
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  const int row = (width * 3 + 3) / 4 * 4;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = -height;  // top row first
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biCompression = BI_RGB;
-  info.biSizeImage = static_cast<DWORD>(row * height);
-  file.bfType = 0x4D42;  // "BM"
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + info.biSizeImage;
-  std::string pixels(info.biSizeImage, '\0');
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const COLORREF colour = shot.At(x, y);
-      char* pixel = &pixels[static_cast<std::size_t>(y * row + x * 3)];
-      pixel[0] = static_cast<char>(GetBValue(colour));
-      pixel[1] = static_cast<char>(GetGValue(colour));
-      pixel[2] = static_cast<char>(GetRValue(colour));
-    }
-  }
-  std::ofstream out(std::filesystem::path(path), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&info), sizeof info);
-  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-  return static_cast<bool>(out);
-}
-
 int Play(const Options& options) {
   Say("starting quorvane.exe and waiting for its window");
   auto app = Quorvane::Start({options.quorvane, {}});
@@ -108,7 +71,7 @@ int Play(const Options& options) {
   ReadBack(*app, 编辑框14, "grand total", "70");
 
   if (!options.screenshot.empty()) {
-    const bool saved = SaveBitmap(*app, options.screenshot);
+    const bool saved = app->Picture(app->Main()).SaveBitmap(options.screenshot);
     failures += saved ? 0 : 1;
     Say(saved ? "4. took a picture of the window" : "4. could not save the picture");
   }

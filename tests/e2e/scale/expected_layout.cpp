@@ -32,9 +32,9 @@ RECT FrameAt(int dpi) {
 }
 
 SIZE ClientSizeAt100() {
+  // The classic frame the form was drawn in: 3 pixels on every side, a 19-pixel caption.
   const app::WindowForm& form = app::MainWindowForm();
-  const RECT frame = FrameAt(96);
-  return SIZE{form.width - (frame.right - frame.left), form.height - (frame.bottom - frame.top)};
+  return SIZE{form.width - 2 * 3, form.height - 2 * 3 - 19};
 }
 
 LOGFONTW LogFontOf(HFONT font) {

@@ -20,8 +20,8 @@ double Exactly(int pixels_at_100, int dpi);
 // `seen` is `pixels_at_100` at `dpi`, rounded either way.
 bool WithinAPixel(int seen, int pixels_at_100, int dpi);
 
-// The main window's client area at 100%: the form's outer size less the frame the system draws
-// at 96 DPI.
+// The main window's client area at 100%: the form's outer size less the classic frame it was
+// drawn in (563 x 366), whatever frame the system draws.
 SIZE ClientSizeAt100();
 // The frame the system draws around the main window's client area at `dpi`.
 RECT FrameAt(int dpi);

@@ -49,6 +49,16 @@ std::optional<SkinPalette> SkinPaletteOf(int style) {
   return std::nullopt;
 }
 
+SkinPalette InSystemColours(const SkinPalette& style) {
+  SkinPalette palette = style;
+  // In the order of Ink.
+  constexpr int kSystemColours[kInkCount] = {
+      COLOR_BTNTEXT, COLOR_GRAYTEXT, COLOR_HIGHLIGHT,  COLOR_BTNFACE, COLOR_BTNFACE,
+      COLOR_BTNFACE, COLOR_WINDOW,   COLOR_WINDOWTEXT, COLOR_BTNTEXT, COLOR_GRAYTEXT};
+  for (std::size_t i = 0; i < kInkCount; ++i) palette.inks[i] = GetSysColor(kSystemColours[i]);
+  return palette;
+}
+
 SkinTools::SkinTools(const SkinPalette& palette, Scale scale) : palette_(palette) {
   for (std::size_t i = 0; i < kInkCount; ++i) {
     brushes_[i] = CreateSolidBrush(palette[static_cast<Ink>(i)]);

@@ -37,6 +37,11 @@ struct SkinPalette {
 // The palette of style 1, 2 or 3; none for any other number, which stands for the system's look.
 std::optional<SkinPalette> SkinPaletteOf(int style);
 
+// A style's shapes (frame width, corners) in the system's current colours, for high contrast:
+// frames and captions in the button-text colour on the button face, boxes and ticks in the
+// window colours, the focus ring in the highlight colour, disabled parts in grey text.
+SkinPalette InSystemColours(const SkinPalette& style);
+
 // A pen and a brush for every ink of a palette at one display scale, made when the style is
 // applied (or the scale changes) and deleted with it, so that painting itself creates no GDI
 // object. At 100% frame pens are `frame_width` wide, the mark pen two pixels and the others one;

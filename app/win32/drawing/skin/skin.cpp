@@ -4,6 +4,7 @@
 
 #include "app/win32/drawing/skin/controls.h"
 #include "app/win32/drawing/skin/palette.h"
+#include "app/win32/form/colours.h"
 
 namespace win32 {
 namespace {
@@ -75,7 +76,8 @@ void RemoveSkin() {
 void ApplySkin(int style, Scale scale) {
   RemoveSkin();
   if (const auto palette = SkinPaletteOf(style)) {
-    skin.tools = new SkinTools(*palette, scale);
+    skin.tools =
+        new SkinTools(SystemInHighContrast() ? InSystemColours(*palette) : *palette, scale);
     skin.style = style;
     ForEachWindowOfThread(Skin);
     skin.creation_hook = SetWindowsHookExW(WH_CBT, SkinNewWindow, nullptr, GetCurrentThreadId());

@@ -12,7 +12,8 @@ namespace win32 {
 // a hook on window creation, every window it creates from now on. Style 1 is flat with blue-grey
 // frames, style 2 graphite with rounded buttons, style 3 teal with two-pixel frames. Any other
 // number: the system's look again. Either way every window of the thread is repainted.
-// The skin is drawn at `scale`, the main window's.
+// The skin is drawn at `scale`, the main window's. While the system is in high contrast the
+// style keeps its shapes and takes the system's colours; applying it again picks up new ones.
 void ApplySkin(int style, Scale scale = SystemScale());
 
 // The skin in force drawn at another scale from now on, every window of the thread repainted.
