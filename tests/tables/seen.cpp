@@ -9,8 +9,12 @@
 namespace tables {
 namespace {
 
+// Appends piece by piece: GCC 12 warns falsely (-Wrestrict) about "literal" + std::string.
 std::string Quote(std::string_view gbk) {
-  return "\"" + soak::Readable(gbk) + "\"";
+  std::string quoted = "\"";
+  quoted += soak::Readable(gbk);
+  quoted += '"';
+  return quoted;
 }
 
 std::string FocusName(std::optional<Control> focus) {
@@ -36,6 +40,13 @@ const char* Ticked(bool ticked) {
 
 const char* Enabled(bool enabled) {
   return enabled ? "enabled" : "disabled";
+}
+
+// The simulated desktop has no glyph widths: a click in the middle of a box puts its caret behind
+// the text, which holds for the left-aligned boxes; in a centred one the real caret lands inside
+// the text, where the pixels fall.
+bool CaretCompared(std::optional<Control> focus) {
+  return focus && app::FormOf(*focus).align != app::Align::Centre;
 }
 
 }  // namespace
@@ -101,8 +112,8 @@ std::string Differences(const Seen& simulated, const Seen& real) {
   }
   if (simulated.focus != real.focus) {
     differs("the focus", FocusName(simulated.focus), FocusName(real.focus));
-  } else if (simulated.selection_start != real.selection_start ||
-             simulated.selection_end != real.selection_end) {
+  } else if (CaretCompared(real.focus) && (simulated.selection_start != real.selection_start ||
+                                           simulated.selection_end != real.selection_end)) {
     differs("the caret and selection in " + FocusName(real.focus), Selection(simulated),
             Selection(real));
   }

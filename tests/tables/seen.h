@@ -46,7 +46,8 @@ Seen SeenOn(const sim::Desktop& desk, std::vector<Box> open = {});
 std::size_t CharactersIn(std::string_view gbk, std::size_t bytes);
 
 // One line for each thing the two desktops show differently, naming it and both readings; empty
-// when they agree.
+// when they agree. The caret of a centred box is left out: where a click puts it depends on the
+// glyphs' widths, which the simulated desktop does not know.
 std::string Differences(const Seen& simulated, const Seen& real);
 
 // One thing a row expects to see once it has played.

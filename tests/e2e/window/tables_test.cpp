@@ -5,22 +5,19 @@
 // the end the real window must show what the row expects. A difference names the row, the
 // action and what differs. The scenario tests play every row on the simulated desktop alone.
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "app/form.h"
 #include "app/sim/desktop.h"
 #include "tests/e2e/window/running_window.h"
+#include "tests/e2e/window/steps.h"
 #include "tests/soak/on_sim.h"
-#include "tests/soak/window/live_window.h"
 #include "tests/tables/tables.h"
 
 namespace e2e {
 namespace {
 
 using app::Control;
-using soak::Action;
-using soak::Do;
 using tables::Row;
 
 // The real window has handled the action's input before it is read; this only covers a handler's
@@ -70,35 +67,19 @@ class BothDesktops : public RunningWindow, public testing::WithParamInterface<Ro
            << "row " << GetParam().name << ", " << when << ", the desktops differ:\n"
            << differences;
   }
-
-  // A table means single clicks: a click on the control clicked last lands a little aside, out
-  // of the double-click rectangle, every other time (the driver would wait out the double-click
-  // time for a click on the same spot).
-  void Send(soak::LiveWindow& live, const Action& action) {
-    if (action.what != Do::Click) {
-      live.Carry(action);
-      return;
-    }
-    aside_ = last_click_ == action.control && !aside_;
-    last_click_ = action.control;
-    app().Click(action.control, POINT{aside_ ? GetSystemMetrics(SM_CXDOUBLECLK) + 4 : 0, 0});
-  }
-
- private:
-  std::optional<Control> last_click_;
-  bool aside_ = false;
 };
 
 TEST_P(BothDesktops, ShowTheSameAfterEveryActionAndWhatTheRowExpects) {
   const Row& row = GetParam();
   sim::Desktop desk;
   desk.Start();
-  soak::LiveWindow live(app());
+  Player player(app());
+  const soak::LiveWindow& live = player.Live();
   ASSERT_TRUE(Agree(desk, live, "at start-up"));
   for (std::size_t i = 0; i < row.actions.size(); ++i) {
     const Action& action = row.actions[i];
     soak::Carry(desk, action);
-    Send(live, action);
+    player.Send(action);
     ASSERT_TRUE(app().WaitForInputHandled()) << "the window did not handle the input";
     ASSERT_TRUE(
         Agree(desk, live, "after action " + std::to_string(i + 1) + " " + soak::Describe(action)));
