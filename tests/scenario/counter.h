@@ -1,4 +1,5 @@
-// The counter as the operator finds it after start-up, with the steps an operator takes.
+// The counter as the operator finds it after start-up, with the steps an operator takes, made of
+// the operator actions every test that drives the window shares.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "app/form.h"
 #include "app/names.h"
 #include "app/sim/desktop.h"
+#include "tests/soak/on_sim.h"
 
 namespace scenario {
 
@@ -25,30 +27,34 @@ class Counter : public testing::Test {
  protected:
   void SetUp() override { desk.Start(); }
 
-  // Clicks into the box, selects what it holds and types `text` over it.
+  // Plays one of the operator's actions (tests/soak/action.h), the vocabulary every test that
+  // drives the window shares; fails the test when the window refuses it.
+  void Act(const soak::Action& action) {
+    ASSERT_TRUE(soak::Carry(desk, action)) << "the window refused " << soak::Describe(action);
+  }
+
+  // Clicks into the box, selects what it holds and types `text` over it; an empty text erases it.
   void Fill(Control box, std::string_view text) {
-    ASSERT_TRUE(desk.Click(box)) << app::NameOf(box) << " took no click";
-    desk.SelectAll();
-    desk.Press(Key::Backspace);
-    ASSERT_TRUE(desk.Type(text));
+    Act({soak::Do::Fill, box, std::string(text)});
+    if (text.empty()) desk.Press(Key::Backspace);
   }
 
   // Types the sheet count and presses Enter, as the operator does for a print charge.
   void ChargeFor(std::string_view count) {
     Fill(编辑框5, count);
-    desk.Press(Key::Enter);
+    Act(soak::Do::Enter);
   }
 
   // The layout fee switched on, then the fee text replaced by `fee`.
   void FeeOn(std::string_view fee) {
-    desk.Click(选择框7);
+    Act({soak::Do::Click, 选择框7});
     Fill(编辑框7, fee);
   }
 
   // A slot filled with an amount typed by hand into the print charge box.
   void SaveByHand(Control save_button, std::string_view amount) {
     Fill(编辑框3, amount);
-    desk.Click(save_button);
+    Act({soak::Do::Click, save_button});
   }
 
   int WarningsShown() const { return static_cast<int>(desk.InfoBoxes().size()); }

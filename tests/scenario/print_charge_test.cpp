@@ -9,81 +9,29 @@
 #include <vector>
 
 #include "tests/scenario/counter.h"
+#include "tests/soak/on_sim.h"
+#include "tests/tables/tables.h"
 
 namespace scenario {
 namespace {
 
-enum class Trigger { Enter, Button };
-
-struct ChargeCase {
-  const char* name;
-  std::vector<Control> price_clicks;  // from the black-and-white single-sided start
-  std::optional<std::string> custom_price;
-  std::optional<std::string> fee;  // fee switched on with this text; none: fee off
-  std::string count;
-  std::string charge;
-  friend void PrintTo(const ChargeCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class PrintCharge : public Counter,
-                    public testing::WithParamInterface<std::tuple<ChargeCase, Trigger>> {};
-
-TEST_P(PrintCharge, TheChargeIsSheetsTimesPricePlusTheFeeWhenItIsOn) {
-  const auto& [c, trigger] = GetParam();
-  for (Control click : c.price_clicks) desk.Click(click);
-  if (c.custom_price) Fill(编辑框6, *c.custom_price);
-  if (c.fee) FeeOn(*c.fee);
-  Fill(编辑框5, c.count);
-
-  switch (trigger) {
-    case Trigger::Enter:
-      desk.Press(Key::Enter);
-      break;
-    case Trigger::Button:
-      desk.Click(按钮2);
-      break;
-  }
-  EXPECT_EQ(desk.Text(编辑框3), c.charge);
-  EXPECT_EQ(desk.Focus(), 编辑框5);
-  EXPECT_EQ(desk.Text(编辑框5), c.count);
-  if (trigger == Trigger::Enter) {
+// The charge table itself is tests/tables/print_charge.cpp; what only the simulated desktop can
+// tell of it is checked here.
+TEST(PrintCharge, EnterInTheSheetCountNeverReachesTheBox) {
+  for (const tables::Row& row : tables::PrintChargeRows()) {
+    if (row.actions.back().what != soak::Do::Enter) continue;
+    sim::Desktop desk;
+    desk.Start();
+    for (const soak::Action& action : row.actions) soak::Carry(desk, action);
     const auto last_key =
         std::find_if(desk.Events().rbegin(), desk.Events().rend(),
                      [](const auto& e) { return e.event == app::Event::KeyDown; });
-    ASSERT_NE(last_key, desk.Events().rend());
-    EXPECT_EQ(last_key->args.key_code, app::kKeyEnter);
-    EXPECT_EQ(last_key->result, app::Result::False) << "Enter never reaches the count box";
+    ASSERT_NE(last_key, desk.Events().rend()) << row.name;
+    EXPECT_EQ(last_key->control, 编辑框5) << row.name;
+    EXPECT_EQ(last_key->args.key_code, app::kKeyEnter) << row.name;
+    EXPECT_EQ(last_key->result, app::Result::False) << row.name;
   }
 }
-
-const std::vector<Control> kColourDouble{选择框6, 选择框1};
-const std::vector<Control> kCustom{选择框5};
-
-INSTANTIATE_TEST_SUITE_P(
-    Charges, PrintCharge,
-    testing::Combine(
-        testing::Values(
-            ChargeCase{"fee_off", {}, {}, {}, "100", "60"},
-            ChargeCase{"fee_on", {}, {}, "6.00", "100", "66"},
-            // 3 x 0.6 is the double 1.7999999999999998.
-            ChargeCase{"shown_at_thirteen_digits", {}, {}, {}, "3", "1.8"},
-            ChargeCase{"empty_count_fee_off", {}, {}, {}, "", "0"},
-            ChargeCase{"empty_count_is_the_fee_alone", {}, {}, "6.00", "", "6"},
-            ChargeCase{"count_with_a_unit", {}, {}, {}, "12张", "7.2"},
-            ChargeCase{"full_width_count", {}, {}, {}, "\xA3\xB1\xA3\xB0\xA3\xB0", "60"},
-            ChargeCase{"negative_count", {}, {}, {}, "-5", "-3"},
-            ChargeCase{"colour_double_sided", kColourDouble, {}, {}, "10", "40"},
-            ChargeCase{"custom_mark_counts_as_zero", kCustom, {}, {}, "100", "0"},
-            ChargeCase{"custom_price", kCustom, "0.25", {}, "8", "2"},
-            ChargeCase{"custom_price_and_fee", kCustom, "0.1", "0.2", "3", "0.5"},
-            ChargeCase{"a_fee_below_the_floor_is_used_until_corrected", {}, {}, "2", "100", "62"},
-            ChargeCase{"fee_without_a_number_adds_nothing", {}, {}, "free", "10", "6"},
-            ChargeCase{"count_overflows_to_infinity", {}, {}, {}, "1e999", "1.#INF"}),
-        testing::Values(Trigger::Enter, Trigger::Button)),
-    [](const testing::TestParamInfo<std::tuple<ChargeCase, Trigger>>& info) {
-      const bool enter = std::get<1>(info.param) == Trigger::Enter;
-      return std::string(std::get<0>(info.param).name) + (enter ? "_enter" : "_button");
-    });
 
 using LayoutFee = Counter;
 

@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "tests/scenario/counter.h"
+#include "tests/soak/on_sim.h"
+#include "tests/tables/close_while_box_open.h"
 
 namespace scenario {
 namespace {
@@ -172,43 +174,11 @@ TEST_F(Counter, WhileTheRefusalIsOpenTheWindowTakesNoInputAndTheTimerKeepsTickin
   EXPECT_EQ(desk.Text(编辑框2), "x");
 }
 
-// Close requests that reach the window while one of its boxes is open: another program's close
-// request and Windows' session-end question get through the box, the operator's input does not.
-// While the refusal itself is open the answer is "no" without asking again; while the notice or
-// the fee-floor warning is open the closing guard decides as always.
-enum class OpenBox { Refusal, Notice, FeeWarning };
-enum class Asker { AnotherProgram, SessionEnd };
-
-struct CloseWhileOpenCase {
-  const char* name;
-  OpenBox box;
-  Asker asker;
-  bool notes;
-  bool closes;        // the window closes (the session may end)
-  bool asks;          // CloseQuery runs for the request
-  bool refusal_over;  // a refusal opens over the box
-  friend void PrintTo(const CloseWhileOpenCase& c, std::ostream* out) { *out << c.name; }
-};
-
+// Close requests that reach the window while one of its boxes is open (the rows:
+// tests/tables/close_while_box_open.h).
 class CloseWhileABoxIsOpen : public Counter,
-                             public testing::WithParamInterface<CloseWhileOpenCase> {
+                             public testing::WithParamInterface<tables::CloseWhileOpenRow> {
  protected:
-  void OpenTheBox(OpenBox box) {
-    switch (box) {
-      case OpenBox::Refusal:
-        desk.RequestClose();
-        break;
-      case OpenBox::Notice:
-        desk.Click(透明标签3);
-        break;
-      case OpenBox::FeeWarning:
-        desk.Advance(1000);
-        break;
-    }
-  }
-  bool Ask(Asker asker) {
-    return asker == Asker::AnotherProgram ? desk.SendClose() : desk.QueryEndSession();
-  }
   int CloseQueries() const {
     return static_cast<int>(std::count_if(
         desk.Events().begin(), desk.Events().end(),
@@ -217,12 +187,9 @@ class CloseWhileABoxIsOpen : public Counter,
 };
 
 TEST_P(CloseWhileABoxIsOpen, TheGuardDecidesUnlessTheRefusalIsAlreadyOpen) {
-  const CloseWhileOpenCase& c = GetParam();
-  if (c.box == OpenBox::FeeWarning) FeeOn("1");
-  if (c.notes) {
-    desk.Click(编辑框2);
-    desk.Type("call back");
-  }
+  const tables::CloseWhileOpenRow& c = GetParam();
+  if (c.notes) soak::Carry(desk, tables::Notes());
+  const std::string notes = desk.Text(编辑框2);
   std::optional<bool> answer;
   bool asked = false;
   int queries_before = 0;
@@ -232,9 +199,9 @@ TEST_P(CloseWhileABoxIsOpen, TheGuardDecidesUnlessTheRefusalIsAlreadyOpen) {
     asked = true;
     queries_before = CloseQueries();
     boxes_before = d.InfoBoxes().size();
-    answer = Ask(c.asker);
+    answer = soak::Carry(d, c.request);
   });
-  OpenTheBox(c.box);
+  for (const soak::Action& action : tables::Opening(c.box)) soak::Carry(desk, action);
 
   ASSERT_TRUE(answer.has_value()) << "the box never opened";
   EXPECT_EQ(*answer, c.closes);
@@ -246,36 +213,14 @@ TEST_P(CloseWhileABoxIsOpen, TheGuardDecidesUnlessTheRefusalIsAlreadyOpen) {
   const std::vector<sim::InfoBox> opened(
       desk.InfoBoxes().begin() + static_cast<std::ptrdiff_t>(boxes_before), desk.InfoBoxes().end());
   EXPECT_EQ(opened, refusal_over);
-  if (c.notes) {
-    EXPECT_EQ(desk.Text(编辑框2), "call back");
-  }
+  EXPECT_EQ(desk.TextOf(编辑框2), notes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, CloseWhileABoxIsOpen,
-    testing::Values(
-        // The refusal opens only over notes, which cannot be emptied while it is open.
-        CloseWhileOpenCase{"refusal_close_request", OpenBox::Refusal, Asker::AnotherProgram, true,
-                           false, false, false},
-        CloseWhileOpenCase{"refusal_session_end", OpenBox::Refusal, Asker::SessionEnd, true, false,
-                           false, false},
-        CloseWhileOpenCase{"notice_close_request_empty_notes", OpenBox::Notice,
-                           Asker::AnotherProgram, false, true, true, false},
-        CloseWhileOpenCase{"notice_close_request_notes", OpenBox::Notice, Asker::AnotherProgram,
-                           true, false, true, true},
-        CloseWhileOpenCase{"notice_session_end_empty_notes", OpenBox::Notice, Asker::SessionEnd,
-                           false, true, true, false},
-        CloseWhileOpenCase{"notice_session_end_notes", OpenBox::Notice, Asker::SessionEnd, true,
-                           false, true, true},
-        CloseWhileOpenCase{"fee_warning_close_request_empty_notes", OpenBox::FeeWarning,
-                           Asker::AnotherProgram, false, true, true, false},
-        CloseWhileOpenCase{"fee_warning_close_request_notes", OpenBox::FeeWarning,
-                           Asker::AnotherProgram, true, false, true, true},
-        CloseWhileOpenCase{"fee_warning_session_end_empty_notes", OpenBox::FeeWarning,
-                           Asker::SessionEnd, false, true, true, false},
-        CloseWhileOpenCase{"fee_warning_session_end_notes", OpenBox::FeeWarning, Asker::SessionEnd,
-                           true, false, true, true}),
-    [](const testing::TestParamInfo<CloseWhileOpenCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Requests, CloseWhileABoxIsOpen,
+                         testing::ValuesIn(tables::CloseWhileABoxIsOpenRows()),
+                         [](const testing::TestParamInfo<tables::CloseWhileOpenRow>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(Counter, TheCloseButtonIsInputAndTakesNoEffectWhileABoxIsOpen) {
   bool closed = true;

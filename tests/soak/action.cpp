@@ -17,10 +17,10 @@ namespace {
 
 // In the order of Do.
 constexpr std::array<std::string_view, static_cast<std::size_t>(Do::Ok) + 1> kNames{
-    "Type",       "Keypad",     "Enter",      "Tab",         "BackTab", "Backspace",
-    "Escape",     "F1",         "Space",      "SelectAll",   "Click",   "DoubleClick",
-    "RightClick", "Background", "Wait",       "CloseButton", "AltF4",   "SessionEnd",
-    "Fill",       "Note",       "ClearNotes", "Paste",       "Ok"};
+    "Type",         "Keypad",     "Enter", "Tab",         "BackTab", "Backspace",
+    "Escape",       "F1",         "Space", "SelectAll",   "Click",   "DoubleClick",
+    "RightClick",   "Background", "Wait",  "CloseButton", "AltF4",   "SessionEnd",
+    "CloseRequest", "Fill",       "Note",  "ClearNotes",  "Paste",   "Ok"};
 
 std::string_view NameOf(Do what) {
   return kNames[static_cast<std::size_t>(what)];

@@ -1,7 +1,9 @@
 // One thing an operator does at the counter: a key, a typed text, a click, a wait, a close
-// request, OK on an open box. A list of actions is what the soak runs play, on the simulated
-// desktop and against the real window alike, and what a failing run prints: Describe writes a
-// list as C++ that pastes back into a test (see tests/soak/replay_test.cpp).
+// request, OK on an open box. The one vocabulary of the tests that drive the window as an
+// operator: the soak runs play lists of actions, on the simulated desktop and against the real
+// window alike, and the behaviour tables (tests/tables) are written in it and played on both.
+// A failing run prints its list: Describe writes it as C++ that pastes back into a test (see
+// tests/soak/replay_test.cpp).
 #pragma once
 
 #include <iosfwd>
@@ -14,29 +16,30 @@
 namespace soak {
 
 enum class Do {
-  Type,         // `text` into the focused control, one key per character (GBK)
-  Keypad,       // `text` on the numeric keypad: "0"-"9", ".", "-", "/"
-  Enter,        // the main Enter key
-  Tab,          //
-  BackTab,      // Shift+Tab
-  Backspace,    //
-  Escape,       //
-  F1,           //
-  Space,        // types a space, or clicks a focused button or check box
-  SelectAll,    // Ctrl+A
-  Click,        // left click on the centre of `control`
-  DoubleClick,  // left double-click on `control`
-  RightClick,   // right click on `control`
-  Background,   // a left press on the window's own background, which drags the window
-  Wait,         // `ms` milliseconds of idling: the timer ticks meanwhile
-  CloseButton,  // the caption's close button (or a close request from another program)
-  AltF4,        // Alt+F4 in the focused control
-  SessionEnd,   // Windows asks whether the program may end (log-off, shut-down)
-  Fill,         // a click into `control`, Ctrl+A, then `text` typed over what it held
-  Note,         // a click into the notes box, then `text` typed at its end
-  ClearNotes,   // a click into the notes box, Ctrl+A, Backspace
-  Paste,        // `text` on the clipboard, a right click on `control`, Paste on its menu
-  Ok,           // OK on the newest open message box; nothing when none is open
+  Type,          // `text` into the focused control, one key per character (GBK)
+  Keypad,        // `text` on the numeric keypad: "0"-"9", ".", "-", "/"
+  Enter,         // the main Enter key
+  Tab,           //
+  BackTab,       // Shift+Tab
+  Backspace,     //
+  Escape,        //
+  F1,            //
+  Space,         // types a space, or clicks a focused button or check box
+  SelectAll,     // Ctrl+A
+  Click,         // left click on the centre of `control`
+  DoubleClick,   // left double-click on `control`
+  RightClick,    // right click on `control`
+  Background,    // a left press on the window's own background, which drags the window
+  Wait,          // `ms` milliseconds of idling: the timer ticks meanwhile
+  CloseButton,   // the caption's close button (or a close request from another program)
+  AltF4,         // Alt+F4 in the focused control
+  SessionEnd,    // Windows asks whether the program may end (log-off, shut-down)
+  CloseRequest,  // another program asks the window to close: it gets through an open box
+  Fill,          // a click into `control`, Ctrl+A, then `text` typed over what it held
+  Note,          // a click into the notes box, then `text` typed at its end
+  ClearNotes,    // a click into the notes box, Ctrl+A, Backspace
+  Paste,         // `text` on the clipboard, a right click on `control`, Paste on its menu
+  Ok,            // OK on the newest open message box; nothing when none is open
 };
 
 struct Action {

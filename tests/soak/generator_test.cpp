@@ -37,7 +37,10 @@ TEST(Generator, ADayHoldsEveryKindOfActionAndClicksOnEveryControl) {
     if (action.what == Do::Click) clicked.insert(action.control);
     if (action.what == Do::RightClick) right_clicked.insert(action.control);
   }
-  EXPECT_EQ(kinds.size(), static_cast<std::size_t>(Do::Ok) + 1);
+  // Every kind but another program's close request, which the tables make: the close button
+  // reaches the real window as that same request already.
+  EXPECT_EQ(kinds.size(), static_cast<std::size_t>(Do::Ok));
+  EXPECT_FALSE(kinds.count(Do::CloseRequest));
   for (const app::ControlForm& form : app::Controls()) {
     EXPECT_TRUE(clicked.count(form.control)) << app::NameOf(form.control) << " never clicked";
   }

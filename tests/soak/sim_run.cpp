@@ -14,6 +14,7 @@
 #include "amounts/amount_text.h"
 #include "app/names.h"
 #include "tests/soak/boxes.h"
+#include "tests/soak/on_sim.h"
 #include "tests/soak/rules.h"
 #include "tests/soak/shrink.h"
 
@@ -49,7 +50,8 @@ struct Before {
 };
 
 bool IsCloseRequest(Do what) {
-  return what == Do::CloseButton || what == Do::AltF4 || what == Do::SessionEnd;
+  return what == Do::CloseButton || what == Do::CloseRequest || what == Do::AltF4 ||
+         what == Do::SessionEnd;
 }
 
 class Player {
@@ -141,66 +143,16 @@ class Player {
 
   // Carries the action out; for a close request, true when the window was asked.
   bool Apply(const Action& action) {
-    sim::Desktop& desk = *desk_;
     switch (action.what) {
-      case Do::Type:
-        return desk.Type(action.text);
-      case Do::Keypad:
-        return desk.TypeOnKeypad(action.text);
-      case Do::Enter:
-        return desk.Press(sim::Key::Enter);
-      case Do::Tab:
-        return desk.Press(sim::Key::Tab);
-      case Do::BackTab:
-        return desk.Press(sim::Key::Tab, app::kShiftShift);
-      case Do::Backspace:
-        return desk.Press(sim::Key::Backspace);
-      case Do::Escape:
-        return desk.Press(sim::Key::Escape);
-      case Do::F1:
-        return desk.Press(sim::Key::F1);
-      case Do::Space:
-        return desk.Press(sim::Key::Space);
-      case Do::SelectAll:
-        return desk.SelectAll();
-      case Do::Click:
-        return desk.Click(action.control);
-      case Do::DoubleClick:
-        return desk.DoubleClick(action.control);
-      case Do::RightClick: {
-        // An edit box's context menu is closed with Esc at once, as against the real window.
-        const bool sent = desk.RightClick(action.control);
-        if (desk.MenuOpen()) desk.Press(sim::Key::Escape);
-        return sent;
-      }
-      case Do::Paste:
-        desk.SetClipboard(action.text);
-        if (!desk.RightClick(action.control)) return false;
-        // Paste is greyed on a read-only box: the menu stays until Esc.
-        if (desk.MenuOpen()) desk.ChooseFromMenu(sim::MenuItem::Paste);
-        if (desk.MenuOpen()) desk.Press(sim::Key::Escape);
-        return true;
-      case Do::Background:
-        return desk.PressBackground();
-      case Do::Wait:
-        desk.Advance(action.ms);
-        return true;
       case Do::CloseButton:
-        return AskedBy([&] { desk.RequestClose(); });
+      case Do::CloseRequest:
       case Do::AltF4:
-        return AskedBy([&] { desk.Press(sim::Key::F4, app::kShiftAlt); });
+        return AskedBy([&] { Carry(*desk_, action); });
       case Do::SessionEnd:
         return AskEndOfSession();
-      case Do::Fill:
-        return desk.Click(action.control) && desk.SelectAll() && desk.Type(action.text);
-      case Do::Note:
-        return desk.Click(编辑框2) && desk.Type(action.text);
-      case Do::ClearNotes:
-        return desk.Click(编辑框2) && desk.SelectAll() && desk.Press(sim::Key::Backspace);
-      case Do::Ok:
-        return false;  // no box open: nothing to press
+      default:
+        return Carry(*desk_, action);
     }
-    return false;
   }
 
   // True when the request reached CloseQuery.

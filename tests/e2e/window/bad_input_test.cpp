@@ -36,10 +36,10 @@ std::wstring Long(std::wstring_view head, wchar_t filler, std::wstring_view tail
 
 struct BadInputCase {
   const char* name;
-  std::vector<Step> before;  // leaves the focus in the box that takes the paste
+  std::vector<Action> before;  // leaves the focus in the box that takes the paste
   app::Control box;
   std::function<std::wstring()> pasted;
-  std::vector<Step> then;  // computes the result
+  std::vector<Action> then;  // computes the result
   app::Control result;
   const char* expected;
 };
@@ -60,8 +60,8 @@ TEST_P(LongPastes, AreReadByTheAmountRulesAtOnce) {
   CloseNormally();
 }
 
-const Step kComputeCharge[] = {Click(编辑框5), Press(VK_RETURN)};
-const Step kComputeTotal[] = {Click(按钮6)};
+const Action kComputeCharge[] = {{Do::Click, 编辑框5}, {Do::Enter}};
+const Action kComputeTotal[] = {{Do::Click, 按钮6}};
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, LongPastes,
@@ -69,60 +69,61 @@ INSTANTIATE_TEST_SUITE_P(
                                  {},
                                  编辑框5,
                                  [] { return Long(L"", L'0', L"2"); },
-                                 {Press(VK_RETURN)},
+                                 {{Do::Enter}},
                                  编辑框3,
                                  "1.2"},
                     BadInputCase{"CountBeyondTheLargestAmount",
                                  {},
                                  编辑框5,
                                  [] { return Long(L"1", L'0'); },
-                                 {Press(VK_RETURN)},
+                                 {{Do::Enter}},
                                  编辑框3,
                                  "1.#INF"},
                     BadInputCase{"CountFollowedByChineseText",
                                  {},
                                  编辑框5,
                                  [] { return Long(L"12", L'张'); },
-                                 {Press(VK_RETURN)},
+                                 {{Do::Enter}},
                                  编辑框3,
                                  "7.2"},
                     BadInputCase{"CountAfterLeadingSpaces",
                                  {},
                                  编辑框5,
                                  [] { return Long(L"", L' ', L"5"); },
-                                 {Press(VK_RETURN)},
+                                 {{Do::Enter}},
                                  编辑框3,
                                  "3"},
                     BadInputCase{"PriceTooSmallToBeAnAmount",
-                                 {Type(L"100"), Click(选择框5), Click(编辑框6)},
+                                 {{Do::Type, "100"}, {Do::Click, 选择框5}, {Do::Click, 编辑框6}},
                                  编辑框6,
                                  [] { return Long(L"0.", L'0', L"5"); },
                                  {std::begin(kComputeCharge), std::end(kComputeCharge)},
                                  编辑框3,
                                  "0"},
                     BadInputCase{"PriceWithMoreDigitsThanAreRead",
-                                 {Type(L"100"), Click(选择框5), Click(编辑框6)},
+                                 {{Do::Type, "100"}, {Do::Click, 选择框5}, {Do::Click, 编辑框6}},
                                  编辑框6,
                                  [] { return Long(L"0.5", L'9'); },
                                  {std::begin(kComputeCharge), std::end(kComputeCharge)},
                                  编辑框3,
                                  "60"},
                     BadInputCase{"CustomAmountOfFullWidthDigits",
-                                 {Click(编辑框11)},
+                                 {{Do::Click, 编辑框11}},
                                  编辑框11,
                                  [] { return Repeated(L"１", kLength); },
                                  {std::begin(kComputeTotal), std::end(kComputeTotal)},
                                  编辑框14,
                                  "1.#INF"},
-                    BadInputCase{"CustomAmountsOfOppositeInfinities",
-                                 {Click(编辑框12), Type(L"1e999"), Click(编辑框11)},
-                                 编辑框11,
-                                 [] { return Long(L"-", L'9'); },
-                                 {std::begin(kComputeTotal), std::end(kComputeTotal)},
-                                 编辑框14,
-                                 "-1.#IND"},
+                    BadInputCase{
+                        "CustomAmountsOfOppositeInfinities",
+                        {{Do::Click, 编辑框12}, {Do::Type, "1e999"}, {Do::Click, 编辑框11}},
+                        编辑框11,
+                        [] { return Long(L"-", L'9'); },
+                        {std::begin(kComputeTotal), std::end(kComputeTotal)},
+                        编辑框14,
+                        "-1.#IND"},
                     BadInputCase{"CustomAmountFollowedByFullWidthCommas",
-                                 {Click(编辑框13), Type(L"4"), Click(编辑框11)},
+                                 {{Do::Click, 编辑框13}, {Do::Type, "4"}, {Do::Click, 编辑框11}},
                                  编辑框11,
                                  [] { return Long(L"7", L'，'); },
                                  {std::begin(kComputeTotal), std::end(kComputeTotal)},

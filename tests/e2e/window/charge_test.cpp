@@ -1,71 +1,16 @@
 // The print charge from the operator's side: sheets times the price in the price box, the layout
 // fee added only while its box is ticked, by the button or by Enter in the sheet count, written
 // without trailing zeros; and the fee switch's own texts, colours and focus moves.
-#include <vector>
-
 #include "app/form.h"
 #include "tests/e2e/window/expect.h"
 #include "tests/e2e/window/running_window.h"
-#include "tests/e2e/window/steps.h"
 
 namespace e2e {
 namespace {
 
 using enum app::Control;
 
-struct ChargeCase {
-  const char* name;
-  std::vector<Step> steps;  // from the start state: "0.60", no fee, focus in the sheet count
-  const char* charge;       // 编辑框3 afterwards
-};
-
-class PrintCharge : public RunningWindow, public testing::WithParamInterface<ChargeCase> {};
-
-TEST_P(PrintCharge, ShowsSheetsTimesPricePlusTheFeeWhenItIsOn) {
-  const ChargeCase& c = GetParam();
-  ASSERT_TRUE(HasFocus(app(), 编辑框5));
-  Play(app(), c.steps);
-  EXPECT_TRUE(ShowsText(app(), 编辑框3, c.charge));
-  EXPECT_TRUE(HasFocus(app(), 编辑框5)) << "after the charge";
-  CloseNormally();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Requests, PrintCharge,
-    testing::Values(
-        ChargeCase{"ByTheButton", {Type(L"100"), Click(按钮2)}, "60"},
-        ChargeCase{"WithTheFee", {Click(选择框7), Type(L"100"), Click(按钮2)}, "66"},
-        ChargeCase{"WithTheFeeByEnter", {Click(选择框7), Type(L"100"), Press(VK_RETURN)}, "66"},
-        ChargeCase{
-            "WithATypedFee",
-            {Click(选择框7), Replace(编辑框7, L"4.5"), Click(编辑框5), Type(L"10"), Click(按钮2)},
-            "10.5"},
-        ChargeCase{"FeeSwitchedOffAgain",
-                   {Click(选择框7), Click(选择框7), Click(编辑框5), Type(L"100"), Click(按钮2)},
-                   "60"},
-        ChargeCase{"AFeeTypedWhileOffIsNotUsed",
-                   {Replace(编辑框7, L"9"), Click(编辑框5), Type(L"100"), Press(VK_RETURN)},
-                   "60"},
-        ChargeCase{"RoundedToThirteenDigits", {Type(L"3"), Click(按钮2)}, "1.8"},
-        ChargeCase{"EmptyCount", {Click(按钮2)}, "0"},
-        ChargeCase{"EmptyCountWithTheFee", {Click(选择框7), Click(按钮2)}, "6"},
-        ChargeCase{"UntouchedCustomPriceCountsAsZero",
-                   {Click(选择框5), Click(编辑框5), Type(L"10"), Press(VK_RETURN)},
-                   "0"},
-        ChargeCase{"TypedCustomPrice",
-                   {Click(选择框5), Click(编辑框6), Type(L"0.25"), Press(VK_RETURN), Type(L"8"),
-                    Press(VK_RETURN)},
-                   "2"},
-        ChargeCase{
-            "DoubleSidedColour", {Click(选择框6), Click(选择框1), Type(L"5"), Click(按钮2)}, "20"},
-        ChargeCase{"FractionalCount", {Type(L"2.5"), Press(VK_RETURN)}, "1.5"},
-        ChargeCase{"NegativeCount", {Type(L"-2"), Press(VK_RETURN)}, "-1.2"},
-        ChargeCase{"CountWithWords", {Type(L"12 sheets"), Press(VK_RETURN)}, "7.2"},
-        ChargeCase{"ExponentCount", {Type(L"1e3"), Press(VK_RETURN)}, "600"},
-        ChargeCase{"RecomputedAfterAChange",
-                   {Type(L"100"), Press(VK_RETURN), Replace(编辑框5, L"7"), Click(按钮2)},
-                   "4.2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The charge table itself is tests/tables/print_charge.cpp, played here by tables_test.cpp.
 
 TEST_F(RunningWindow, EnterInTheSheetCountIsNotTypedIntoIt) {
   ASSERT_TRUE(HasFocus(app(), 编辑框5));

@@ -1,12 +1,12 @@
-// Close requests that reach the window while one of its boxes is open: another program's close
-// request and Windows' session-end question get through the box. While the closing refusal is
-// open they are refused without a second refusal; while the notice or the fee-floor warning is
-// open the closing guard decides as always.
+// Close requests that reach the window while one of its boxes is open (the rows and what they
+// show: tests/tables/close_while_box_open.h), played on the real window.
 #include <thread>
 
 #include "app/form.h"
 #include "tests/e2e/window/expect.h"
 #include "tests/e2e/window/running_window.h"
+#include "tests/soak/window/live_window.h"
+#include "tests/tables/close_while_box_open.h"
 
 namespace e2e {
 namespace {
@@ -21,39 +21,14 @@ constexpr std::wstring_view kNoticeTitle = L"提示";
 // Nothing marks a request that changed nothing: it is watched for this long.
 constexpr DWORD kQuietMs = 2000;
 
-enum class OpenBox { Refusal, Notice, FeeWarning };
-enum class Asker { AnotherProgram, SessionEnd };
+using tables::OpenBox;
 
-struct CloseCase {
-  const char* name;
-  OpenBox box;
-  Asker asker;
-  bool notes;
-  bool may_close;     // the window closes, or the session may end
-  bool refusal_over;  // a refusal opens over the box
-};
-
-class CloseWhileABoxIsOpen : public RunningWindow, public testing::WithParamInterface<CloseCase> {
+class CloseWhileABoxIsOpen : public RunningWindow,
+                             public testing::WithParamInterface<tables::CloseWhileOpenRow> {
  protected:
   // Opens the box and returns it.
-  HWND Open(OpenBox box) {
-    switch (box) {
-      case OpenBox::Refusal:
-        app().RequestClose();
-        break;
-      case OpenBox::Notice:
-        app().Click(透明标签3);
-        break;
-      case OpenBox::FeeWarning:
-        // The fee selected and typed over: the next tick finds it below the floor.
-        app().Click(选择框7);
-        EXPECT_TRUE(ShowsText(app(), 编辑框7, "6.00"));
-        app().Click(编辑框7);
-        app().PressKey(VK_HOME, {}, true);
-        app().PressKey(VK_END, {VK_SHIFT}, true);
-        app().TypeText(L"1");
-        break;
-    }
+  HWND Open(soak::LiveWindow& live, OpenBox box) {
+    for (const soak::Action& action : tables::Opening(box)) live.Carry(action);
     return app().WaitForMessageBox();
   }
 
@@ -81,20 +56,20 @@ class CloseWhileABoxIsOpen : public RunningWindow, public testing::WithParamInte
 };
 
 TEST_P(CloseWhileABoxIsOpen, TheGuardDecidesUnlessTheRefusalIsAlreadyOpen) {
-  const CloseCase& c = GetParam();
+  const tables::CloseWhileOpenRow& c = GetParam();
+  soak::LiveWindow live(app());
   if (c.notes) {
-    app().Click(编辑框2);
-    app().TypeText(L"x");
+    live.Carry(tables::Notes());
     ASSERT_TRUE(ShowsText(app(), 编辑框2, "x"));
   }
-  HWND box = Open(c.box);
+  HWND box = Open(live, c.box);
   ASSERT_NE(box, nullptr) << "the box did not open";
   ASSERT_TRUE(IsExpected(app(), box, c.box)) << Utf8(app().MessageBoxText(box));
 
   DWORD_PTR answer = 2;
   std::thread question;
-  if (c.asker == Asker::AnotherProgram) {
-    app().RequestClose();
+  if (c.request.what == soak::Do::CloseRequest) {
+    live.Carry(c.request);
   } else {
     // The answer may wait for OK on a refusal: ask from another thread.
     question = std::thread([&, main = app().Main()] {
@@ -103,7 +78,7 @@ TEST_P(CloseWhileABoxIsOpen, TheGuardDecidesUnlessTheRefusalIsAlreadyOpen) {
     });
   }
 
-  if (c.asker == Asker::AnotherProgram && c.may_close) {
+  if (c.request.what == soak::Do::CloseRequest && c.closes) {
     EXPECT_EQ(app().WaitForExit(), std::optional<int>(0));
     return;
   }
@@ -119,7 +94,7 @@ TEST_P(CloseWhileABoxIsOpen, TheGuardDecidesUnlessTheRefusalIsAlreadyOpen) {
   }
   if (question.joinable()) {
     question.join();
-    EXPECT_EQ(answer, c.may_close ? 1u : 0u) << "the session-end answer";
+    EXPECT_EQ(answer, c.closes ? 1u : 0u) << "the session-end answer";
   }
   ASSERT_TRUE(WaitUntil([&] { return app().MessageBoxes().size() == 1; }));
   EXPECT_TRUE(IsWindowVisible(app().Main())) << "the window closed";
@@ -134,30 +109,11 @@ TEST_P(CloseWhileABoxIsOpen, TheGuardDecidesUnlessTheRefusalIsAlreadyOpen) {
   CloseNormally();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, CloseWhileABoxIsOpen,
-    testing::Values(
-        // The refusal opens only over notes, which cannot be emptied while it is open.
-        CloseCase{"refusal_close_request", OpenBox::Refusal, Asker::AnotherProgram, true, false,
-                  false},
-        CloseCase{"refusal_session_end", OpenBox::Refusal, Asker::SessionEnd, true, false, false},
-        CloseCase{"notice_close_request_empty_notes", OpenBox::Notice, Asker::AnotherProgram, false,
-                  true, false},
-        CloseCase{"notice_close_request_notes", OpenBox::Notice, Asker::AnotherProgram, true, false,
-                  true},
-        CloseCase{"notice_session_end_empty_notes", OpenBox::Notice, Asker::SessionEnd, false, true,
-                  false},
-        CloseCase{"notice_session_end_notes", OpenBox::Notice, Asker::SessionEnd, true, false,
-                  true},
-        CloseCase{"fee_warning_close_request_empty_notes", OpenBox::FeeWarning,
-                  Asker::AnotherProgram, false, true, false},
-        CloseCase{"fee_warning_close_request_notes", OpenBox::FeeWarning, Asker::AnotherProgram,
-                  true, false, true},
-        CloseCase{"fee_warning_session_end_empty_notes", OpenBox::FeeWarning, Asker::SessionEnd,
-                  false, true, false},
-        CloseCase{"fee_warning_session_end_notes", OpenBox::FeeWarning, Asker::SessionEnd, true,
-                  false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Requests, CloseWhileABoxIsOpen,
+                         testing::ValuesIn(tables::CloseWhileABoxIsOpenRows()),
+                         [](const testing::TestParamInfo<tables::CloseWhileOpenRow>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, FeeSlot, testing::ValuesIn(kSlots),
 
 struct RemarkCase {
   const char* name;
-  std::vector<Step> steps;  // from the start state, ending with a click on 按钮3
+  std::vector<Action> steps;  // from the start state, ending with a click on 按钮3
   const char* amount;
   const char* remark;
 };
@@ -109,29 +109,43 @@ INSTANTIATE_TEST_SUITE_P(
     Slot1, Remarks,
     testing::Values(
         RemarkCase{"FeeNeverSwitchedOn",
-                   {Type(L"100"), Press(VK_RETURN), Click(按钮3)},
+                   {{Do::Type, "100"}, {Do::Enter}, {Do::Click, 按钮3}},
                    "60",
                    "备注：100X0.60+"},
         RemarkCase{"FeeSwitchedOff",
-                   {Click(选择框7), Click(选择框7), Click(编辑框5), Type(L"100"), Press(VK_RETURN),
-                    Click(按钮3)},
+                   {{Do::Click, 选择框7},
+                    {Do::Click, 选择框7},
+                    {Do::Click, 编辑框5},
+                    {Do::Type, "100"},
+                    {Do::Enter},
+                    {Do::Click, 按钮3}},
                    "60",
                    "备注：100X0.60+0"},
         RemarkCase{"CustomPriceMark",
-                   {Click(选择框5), Click(选择框7), Click(选择框7), Click(编辑框5), Type(L"10"),
-                    Press(VK_RETURN), Click(按钮3)},
+                   {{Do::Click, 选择框5},
+                    {Do::Click, 选择框7},
+                    {Do::Click, 选择框7},
+                    {Do::Click, 编辑框5},
+                    {Do::Type, "10"},
+                    {Do::Enter},
+                    {Do::Click, 按钮3}},
                    "0",
                    "备注：10X自定义+0"},
         RemarkCase{"CountChangedAfterTheCharge",
-                   {Type(L"100"), Press(VK_RETURN), Replace(编辑框5, L"7"), Click(按钮3)},
+                   {{Do::Type, "100"}, {Do::Enter}, {Do::Fill, 编辑框5, "7"}, {Do::Click, 按钮3}},
                    "60",
                    "备注：7X0.60+"},
-        RemarkCase{"ChargeTypedByHand",
-                   {Type(L"2"), Click(编辑框3), Type(L"1.50 cash"), Click(按钮3)},
-                   "1.50 cash",
-                   "备注：2X0.60+"},
+        RemarkCase{
+            "ChargeTypedByHand",
+            {{Do::Type, "2"}, {Do::Click, 编辑框3}, {Do::Type, "1.50 cash"}, {Do::Click, 按钮3}},
+            "1.50 cash",
+            "备注：2X0.60+"},
         RemarkCase{"DoubleSidedColour",
-                   {Click(选择框6), Click(选择框1), Type(L"3"), Press(VK_RETURN), Click(按钮3)},
+                   {{Do::Click, 选择框6},
+                    {Do::Click, 选择框1},
+                    {Do::Type, "3"},
+                    {Do::Enter},
+                    {Do::Click, 按钮3}},
                    "12",
                    "备注：3X4.00+"}),
     [](const auto& info) { return std::string(info.param.name); });

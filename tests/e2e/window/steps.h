@@ -1,43 +1,37 @@
-// An operator's actions as data, so that a table of cases can say what was done before the
-// window is read back.
+// Operator actions played on the real window: the one vocabulary of the tests that drive the
+// window (tests/soak/action.h), sent as real input by the soak's own mapping (LiveWindow::Carry),
+// so that a table of cases can say what was done before the window is read back.
 #pragma once
 
+#include <optional>
 #include <span>
-#include <string_view>
 
 #include "tests/e2e/driver/driver.h"
+#include "tests/soak/action.h"
+#include "tests/soak/window/live_window.h"
 
 namespace e2e {
 
-struct Step {
-  enum class Action { Click, RightClick, Type, Press, Replace };
-  Action action;
-  app::Control control = app::Control::编辑框5;
-  std::wstring_view text = {};
-  WORD key = 0;
+using soak::Action;
+using soak::Do;
+
+class Player {
+ public:
+  explicit Player(Quorvane& app) : app_(app), live_(app) {}
+
+  // Sends the action's input without waiting for the window to handle it.
+  void Send(const Action& action);
+  soak::LiveWindow& Live() { return live_; }
+
+ private:
+  Quorvane& app_;
+  soak::LiveWindow live_;
+  std::optional<app::Control> last_click_;
+  bool aside_ = false;
 };
 
-// A left click in the middle of the control.
-constexpr Step Click(app::Control control) {
-  return {Step::Action::Click, control};
-}
-constexpr Step RightClick(app::Control control) {
-  return {Step::Action::RightClick, control};
-}
-// Key presses for the characters, into whatever has the focus.
-constexpr Step Type(std::wstring_view text) {
-  return {Step::Action::Type, app::Control::编辑框5, text};
-}
-constexpr Step Press(WORD key) {
-  return {Step::Action::Press, app::Control::编辑框5, {}, key};
-}
-// Click into the box, select everything, paste the text over it and wait until it shows.
-constexpr Step Replace(app::Control control, std::wstring_view text) {
-  return {Step::Action::Replace, control, text};
-}
-
-// Plays the steps and waits until the window has handled all their input; throws
+// Plays the actions and waits until the window has handled all their input; throws
 // std::runtime_error, which fails the test, when it does not.
-void Play(const Quorvane& app, std::span<const Step> steps);
+void Play(Quorvane& app, std::span<const Action> actions);
 
 }  // namespace e2e

@@ -14,7 +14,7 @@ using enum app::Control;
 
 struct TotalCase {
   const char* name;
-  std::vector<Step> steps;  // from the start state, ending with a click on 按钮6
+  std::vector<Action> steps;  // from the start state, ending with a click on 按钮6
   const char* total;
 };
 
@@ -30,31 +30,42 @@ TEST_P(GrandTotal, AddsTheSlotsAndTheCustomAmounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, GrandTotal,
-    testing::Values(TotalCase{"AllEmpty", {Click(按钮6)}, "0"},
-                    TotalCase{"SlotAndCustomAmount",
-                              {Click(选择框7), Type(L"100"), Press(VK_RETURN), Click(按钮3),
-                               Replace(编辑框11, L"10"), Click(按钮6)},
-                              "76"},
-                    TotalCase{"ThreeSlots",
-                              {Type(L"1"), Press(VK_RETURN), Click(按钮3), Click(按钮4),
-                               Click(按钮5), Click(按钮6)},
-                              "1.8"},
-                    TotalCase{"DecimalsWithoutDrift",
-                              {Replace(编辑框11, L"0.1"), Replace(编辑框12, L"0.2"), Click(按钮6)},
-                              "0.3"},
-                    TotalCase{"ALongerChain",
-                              {Replace(编辑框11, L"0.1"), Replace(编辑框12, L"0.2"),
-                               Replace(编辑框13, L"0.3"), Click(按钮6)},
-                              "0.6"},
-                    TotalCase{"NegativeAmount",
-                              {Replace(编辑框11, L"20"), Replace(编辑框13, L"-5"), Click(按钮6)},
-                              "15"},
-                    TotalCase{"AWordCountsAsZero",
-                              {Replace(编辑框11, L"tea"), Replace(编辑框12, L"7"), Click(按钮6)},
-                              "7"},
-                    TotalCase{"ABoxHeldForASpareFigure",
-                              {Replace(编辑框13, L"4"), Replace(编辑框14, L"999"), Click(按钮6)},
-                              "4"}),
+    testing::Values(
+        TotalCase{"AllEmpty", {{Do::Click, 按钮6}}, "0"},
+        TotalCase{"SlotAndCustomAmount",
+                  {{Do::Click, 选择框7},
+                   {Do::Type, "100"},
+                   {Do::Enter},
+                   {Do::Click, 按钮3},
+                   {Do::Fill, 编辑框11, "10"},
+                   {Do::Click, 按钮6}},
+                  "76"},
+        TotalCase{"ThreeSlots",
+                  {{Do::Type, "1"},
+                   {Do::Enter},
+                   {Do::Click, 按钮3},
+                   {Do::Click, 按钮4},
+                   {Do::Click, 按钮5},
+                   {Do::Click, 按钮6}},
+                  "1.8"},
+        TotalCase{"DecimalsWithoutDrift",
+                  {{Do::Fill, 编辑框11, "0.1"}, {Do::Fill, 编辑框12, "0.2"}, {Do::Click, 按钮6}},
+                  "0.3"},
+        TotalCase{"ALongerChain",
+                  {{Do::Fill, 编辑框11, "0.1"},
+                   {Do::Fill, 编辑框12, "0.2"},
+                   {Do::Fill, 编辑框13, "0.3"},
+                   {Do::Click, 按钮6}},
+                  "0.6"},
+        TotalCase{"NegativeAmount",
+                  {{Do::Fill, 编辑框11, "20"}, {Do::Fill, 编辑框13, "-5"}, {Do::Click, 按钮6}},
+                  "15"},
+        TotalCase{"AWordCountsAsZero",
+                  {{Do::Fill, 编辑框11, "tea"}, {Do::Fill, 编辑框12, "7"}, {Do::Click, 按钮6}},
+                  "7"},
+        TotalCase{"ABoxHeldForASpareFigure",
+                  {{Do::Fill, 编辑框13, "4"}, {Do::Fill, 编辑框14, "999"}, {Do::Click, 按钮6}},
+                  "4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunningWindow, TheTotalWaitsForTheNextClick) {

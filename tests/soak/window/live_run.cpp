@@ -18,12 +18,10 @@ constexpr long long kTimerInterval = 1000;
 // The session-end question waits for OK, which comes within a few actions; the patience only
 // keeps the asking thread from waiting for ever on a program that stopped answering.
 constexpr UINT kQuestionPatienceMs = 600000;
-// A right click on an edit box opens its menu at once; on other controls none comes.
-constexpr DWORD kMenuPatienceMs = 500;
 
 // Actions that reach the window through its input, which it refuses while a box is open.
 bool IsInput(Do what) {
-  return what != Do::Ok && what != Do::Wait && what != Do::SessionEnd;
+  return what != Do::Ok && what != Do::Wait && what != Do::SessionEnd && what != Do::CloseRequest;
 }
 
 bool SendsKeys(Do what) {
@@ -46,19 +44,6 @@ bool SendsKeys(Do what) {
       return true;
     default:
       return false;
-  }
-}
-
-WORD KeypadKey(char c) {
-  switch (c) {
-    case '.':
-      return VK_DECIMAL;
-    case '-':
-      return VK_SUBTRACT;
-    case '/':
-      return VK_DIVIDE;
-    default:
-      return static_cast<WORD>(VK_NUMPAD0 + (c - '0'));
   }
 }
 
@@ -118,104 +103,39 @@ bool LiveRun::Send(const Action& action, const Before& before) {
     ++figures_.left_out;
     return false;
   }
-  const bool clickable = app::FormOf(action.control).visible;
   switch (action.what) {
-    case Do::Type:
-      window_.Type(action.text);
-      return true;
-    case Do::Keypad:
-      for (const char c : action.text) window_.Key(KeypadKey(c));
-      return true;
-    case Do::Enter:
-      window_.Key(VK_RETURN);
-      return true;
-    case Do::Tab:
-      window_.Key(VK_TAB);
-      return true;
-    case Do::BackTab:
-      window_.Key(VK_TAB, {VK_SHIFT});
-      return true;
-    case Do::Backspace:
-      window_.Key(VK_BACK);
-      return true;
-    case Do::Escape:
-      window_.Key(VK_ESCAPE);
-      return true;
-    case Do::F1:
-      window_.Key(VK_F1);
-      return true;
-    case Do::Space:
-      window_.Key(VK_SPACE);
-      return true;
-    case Do::SelectAll:
-      window_.Key('A', {VK_CONTROL});
-      return true;
     case Do::Click:
     case Do::DoubleClick:
     case Do::RightClick:
+    case Do::Paste:
       // A hidden control cannot be clicked: there is nothing of it on the screen.
-      if (!clickable) {
+      if (!app::FormOf(action.control).visible) {
         ++figures_.left_out;
         return false;
       }
-      if (action.what == Do::Click) window_.Click(action.control);
-      if (action.what == Do::DoubleClick) window_.DoubleClick(action.control);
-      if (action.what == Do::RightClick) window_.RightClick(action.control);
-      return true;
-    case Do::Background:
-      window_.PressBackground();
-      return true;
-    case Do::Wait: {
-      const long long ticks = action.ms / kTimerInterval;
-      window_.PostTicks(ticks);
-      figures_.ticks_posted += ticks;
-      return true;
-    }
-    case Do::CloseButton:
-      window_.App().RequestClose();
-      return true;
-    case Do::AltF4:
-      window_.Key(VK_F4, {VK_MENU});
-      return true;
-    case Do::SessionEnd:
-      if (question_ && !answered_) return false;  // one question at a time, as Windows asks
-      Ask(before.notes.empty());
-      return true;
+      break;
     case Do::Fill:
       // As on the simulated desktop, the operator types into a box only when it takes the click.
       if (!window_.Enabled(action.control)) {
         ++figures_.left_out;
         return false;
       }
-      window_.Click(action.control);
-      window_.Key('A', {VK_CONTROL});
-      window_.Type(action.text);
-      return true;
-    case Do::Note:
-      window_.Click(编辑框2);
-      window_.Type(action.text);
-      return true;
-    case Do::ClearNotes:
-      window_.Click(编辑框2);
-      window_.Key('A', {VK_CONTROL});
-      window_.Key(VK_BACK);
-      return true;
-    case Do::Paste:
-      if (!clickable) {
-        ++figures_.left_out;
-        return false;
-      }
-      e2e::SetClipboardText(win32::WideFromGbk(action.text));
-      window_.RightClick(action.control);
-      // P chooses Paste; on a read-only box it is greyed and the menu stays, closed below.
-      if (e2e::WaitUntil([&] { return window_.MenuOpen(); }, kMenuPatienceMs)) window_.Key('P');
+      break;
+    case Do::Wait:
+      figures_.ticks_posted += action.ms / kTimerInterval;
+      break;
+    case Do::SessionEnd:
+      if (question_ && !answered_) return false;  // one question at a time, as Windows asks
+      Ask(before.notes.empty());
       return true;
     case Do::Ok:
       if (before.boxes.empty()) return false;
       window_.PressOk(before.boxes.back().window);
       return true;
+    default:
+      break;
   }
-  return false;
+  return window_.Carry(action);
 }
 
 void LiveRun::Ask(bool notes_empty) {

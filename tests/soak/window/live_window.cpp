@@ -14,6 +14,22 @@ using app::Control;
 // A place on the window's own background, left of both group boxes.
 constexpr POINT kBackground{2, 200};
 constexpr DWORD kProgramEndPatienceMs = 5000;
+constexpr long long kTimerInterval = 1000;
+// A right click on an edit box opens its menu at once; on other controls none comes.
+constexpr DWORD kMenuPatienceMs = 500;
+
+WORD KeypadKey(char c) {
+  switch (c) {
+    case '.':
+      return VK_DECIMAL;
+    case '-':
+      return VK_SUBTRACT;
+    case '/':
+      return VK_DIVIDE;
+    default:
+      return static_cast<WORD>(VK_NUMPAD0 + (c - '0'));
+  }
+}
 
 // The visible top-level windows of every process but the program's and the soak's own.
 std::vector<HWND> OtherWindows(DWORD program) {
@@ -163,6 +179,88 @@ void LiveWindow::PressBackground() {
 void LiveWindow::PostTicks(long long ticks) {
   const auto timer = static_cast<WPARAM>(app::ControlId(Control::时钟1));
   for (long long i = 0; i < ticks; ++i) PostMessageW(app_.Main(), WM_TIMER, timer, 0);
+}
+
+bool LiveWindow::Carry(const Action& action) {
+  switch (action.what) {
+    case Do::Type:
+      Type(action.text);
+      return true;
+    case Do::Keypad:
+      for (const char c : action.text) Key(KeypadKey(c));
+      return true;
+    case Do::Enter:
+      Key(VK_RETURN);
+      return true;
+    case Do::Tab:
+      Key(VK_TAB);
+      return true;
+    case Do::BackTab:
+      Key(VK_TAB, {VK_SHIFT});
+      return true;
+    case Do::Backspace:
+      Key(VK_BACK);
+      return true;
+    case Do::Escape:
+      Key(VK_ESCAPE);
+      return true;
+    case Do::F1:
+      Key(VK_F1);
+      return true;
+    case Do::Space:
+      Key(VK_SPACE);
+      return true;
+    case Do::SelectAll:
+      Key('A', {VK_CONTROL});
+      return true;
+    case Do::Click:
+      Click(action.control);
+      return true;
+    case Do::DoubleClick:
+      DoubleClick(action.control);
+      return true;
+    case Do::RightClick:
+      RightClick(action.control);
+      return true;
+    case Do::Background:
+      PressBackground();
+      return true;
+    case Do::Wait:
+      PostTicks(action.ms / kTimerInterval);
+      return true;
+    case Do::CloseButton:
+    case Do::CloseRequest:
+      app_.RequestClose();
+      return true;
+    case Do::AltF4:
+      Key(VK_F4, {VK_MENU});
+      return true;
+    case Do::Fill:
+      Click(action.control);
+      Key('A', {VK_CONTROL});
+      Type(action.text);
+      return true;
+    case Do::Note:
+      Click(Control::编辑框2);
+      Type(action.text);
+      return true;
+    case Do::ClearNotes:
+      Click(Control::编辑框2);
+      Key('A', {VK_CONTROL});
+      Key(VK_BACK);
+      return true;
+    case Do::Paste:
+      e2e::SetClipboardText(win32::WideFromGbk(action.text));
+      RightClick(action.control);
+      // P chooses Paste; on a read-only box it is greyed and the menu stays for the caller to
+      // close.
+      if (e2e::WaitUntil([&] { return MenuOpen(); }, kMenuPatienceMs)) Key('P');
+      return true;
+    case Do::SessionEnd:
+    case Do::Ok:
+      return false;
+  }
+  return false;
 }
 
 int LiveWindow::EndStartedPrograms() {

@@ -17,6 +17,7 @@
 
 #include "app/form.h"
 #include "tests/e2e/driver/driver.h"
+#include "tests/soak/action.h"
 #include "tests/soak/boxes.h"
 
 namespace soak {
@@ -64,6 +65,11 @@ class LiveWindow {
   // Timer ticks delivered as the system delivers them: WM_TIMER with the timer's ID.
   void PostTicks(long long ticks);
   void PressOk(HWND box) { app_.PressOk(box); }
+
+  // Carries an operator action out as real input (a wait as the timer ticks it holds): the one
+  // mapping of the actions onto the real window, used by the soak run and the behaviour tables.
+  // False for what is not the operator's input to the window: the session-end question and OK.
+  bool Carry(const Action& action);
 
   // Ends the programs the counter started since the run began (the calculator): closed as
   // asked, or ended when they do not go. Returns how many.
