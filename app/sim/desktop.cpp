@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "amounts/amount_arithmetic.h"
+#include "app/input_rules.h"
 #include "app/names.h"
 #include "app/tab_cycle.h"
 
@@ -22,12 +23,11 @@ Kind KindOf(Control control) {
 bool IsEdit(Control control) {
   return KindOf(control) == Kind::编辑框;
 }
-// A left press on these moves the window like its caption.
 bool DragsTheWindow(Control control) {
-  return KindOf(control) == Kind::标签 || KindOf(control) == Kind::分组框;
+  return app::LeftPressOn(KindOf(control)) == app::LeftPress::MovesTheWindow;
 }
-bool IsButtonLike(Control control) {
-  return KindOf(control) == Kind::按钮 || KindOf(control) == Kind::选择框;
+bool RaisesClick(Control control) {
+  return app::RaisesClick(KindOf(control));
 }
 
 // A handler that asks a control for something its kind does not have is a fault in the handler:
@@ -50,19 +50,6 @@ app::EventArgs MouseArgs(Control control) {
   return args;
 }
 
-// Where the character before `end` starts: a GBK lead byte takes its trail byte with it, and a
-// line break of a multi-line box is CR LF.
-std::size_t LastCharacterStart(std::string_view text) {
-  std::size_t last = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    last = at;
-    const bool two_bytes = static_cast<unsigned char>(text[at]) >= 0x80 ||
-                           (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n');
-    at += two_bytes ? 2 : 1;
-  }
-  return last;
-}
-
 class Nesting {
  public:
   explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
@@ -76,18 +63,11 @@ class Nesting {
 
 }  // namespace
 
-// A press in the middle of a box lands behind the texts the counter's boxes hold, which are
-// shorter than half their width; the caret goes after the last character.
-void Desktop::PutCaretAtEnd(ControlState& state) {
-  state.caret = state.text.size();
-  state.all_selected = false;
-}
-
 Desktop::Desktop(HandlerLookup lookup) : lookup_(lookup) {
   controls_.reserve(app::kControlCount);
   for (const app::ControlForm& form : app::Controls()) {
     ControlState state;
-    state.text = form.text;
+    state.edit = EditText(form.text);
     state.text_colour = form.text_colour;
     controls_.push_back(std::move(state));
   }
@@ -105,17 +85,14 @@ void Desktop::Start() {
 
 std::string Desktop::Text(Control control) const {
   Require(IsEdit(control), control, "Text (read)");
-  return State(control).text;
+  return State(control).edit.Text();
 }
 
 void Desktop::SetText(Control control, std::string_view text) {
   Require(HasCaption(control), control, "Text");
   // The edit control puts its caret at the start of a text written to it, with nothing selected:
   // what the operator types next goes in front of it.
-  ControlState& state = State(control);
-  state.text = text;
-  state.caret = 0;
-  state.all_selected = false;
+  State(control).edit.Replace(text);
 }
 
 int Desktop::Checked(Control control) const {
@@ -142,11 +119,7 @@ void Desktop::SetTextColor(Control control, app::Colour colour) {
 
 void Desktop::SetInterval(Control control, int milliseconds) {
   Require(KindOf(control) == Kind::时钟, control, "Interval");
-  const int interval = std::max(milliseconds, 0);
-  if (interval == interval_) return;
-  interval_ = interval;
-  tick_pending_ = false;
-  next_tick_ = now_ + interval;
+  clock_.SetInterval(milliseconds);
 }
 
 void Desktop::SetTopMost(int top_most) {
@@ -294,24 +267,21 @@ void Desktop::ApplyKey(KeyEffect effect, std::optional<Control> target, std::str
   const bool editable = IsEdit(*target) && !form.read_only && !State(*target).disabled;
   switch (effect) {
     case KeyEffect::Insert:
-      if (editable) Insert(*target, typed);
+      if (editable) State(*target).edit.Insert(typed);
       break;
     case KeyEffect::Enter:
       // A one-line box ignores Enter; no button is the default one.
-      if (editable && form.multi_line) Insert(*target, "\r\n");
+      if (editable && form.multi_line) State(*target).edit.Insert("\r\n");
       break;
     case KeyEffect::Space:
-      if (editable) Insert(*target, typed);
-      if (IsButtonLike(*target)) Release(*target);
+      if (editable) State(*target).edit.Insert(typed);
+      if (RaisesClick(*target)) Release(*target);
       break;
     case KeyEffect::Erase:
-      if (editable) EraseLast(*target);
+      if (editable) State(*target).edit.EraseBefore();
       break;
     case KeyEffect::SelectAll:
-      if (IsEdit(*target)) {
-        PutCaretAtEnd(State(*target));
-        State(*target).all_selected = true;
-      }
+      if (IsEdit(*target)) State(*target).edit.SelectAll();
       break;
     case KeyEffect::Close:
     case KeyEffect::None:
@@ -319,40 +289,12 @@ void Desktop::ApplyKey(KeyEffect effect, std::optional<Control> target, std::str
   }
 }
 
-void Desktop::Insert(Control box, std::string_view typed) {
-  ControlState& state = State(box);
-  if (state.all_selected) ClearSelected(state);
-  state.text.insert(state.caret, typed);
-  state.caret += typed.size();
-}
-
-void Desktop::EraseLast(Control box) {
-  ControlState& state = State(box);
-  if (state.all_selected) {
-    ClearSelected(state);
-    return;
-  }
-  if (state.caret == 0) return;
-  const std::size_t start = LastCharacterStart(std::string_view(state.text).substr(0, state.caret));
-  state.text.erase(start, state.caret - start);
-  state.caret = start;
-}
-
-void Desktop::ClearSelected(ControlState& state) {
-  state.text.clear();
-  state.caret = 0;
-  state.all_selected = false;
-}
-
 void Desktop::MoveFocusAlongTab(bool forward) {
   const std::optional<Control> next = app::NextTabStop(
       focus_, !forward, [this](Control control) { return !State(control).disabled; });
   if (!next) return;
   focus_ = next;
-  if (app::SelectsTextOnTab(*next)) {
-    PutCaretAtEnd(State(*next));
-    State(*next).all_selected = true;
-  }
+  if (app::SelectsTextOnTab(*next)) State(*next).edit.SelectAll();
 }
 
 // Mouse.
@@ -391,7 +333,8 @@ bool Desktop::ChooseFromMenu(MenuItem item) {
   const Control box = *menu_;
   menu_.reset();
   const bool editable = !Form(box).read_only && !State(box).disabled;
-  if (item == MenuItem::Paste && editable && !clipboard_.empty()) Insert(box, clipboard_);
+  if (item == MenuItem::Paste && editable && !clipboard_.empty())
+    State(box).edit.Insert(clipboard_);
   Idle();
   return true;
 }
@@ -402,7 +345,7 @@ bool Desktop::DoubleClick(Control control, MouseButton button) {
   // The second press arrives as a double-click: it raises no button-down event, but a button
   // or check box takes it as one more click, and a label or group box drags again.
   if (button == MouseButton::Right || !TakesMouse(control)) return true;
-  if (IsButtonLike(control)) Release(control);
+  if (RaisesClick(control)) Release(control);
   if (DragsTheWindow(control)) ++drags_;
   Idle();
   return true;
@@ -419,12 +362,13 @@ void Desktop::LeftPress(Control control) {
   const Kind kind = KindOf(control);
   if (kind == Kind::透明标签) return;
   // The press puts the focus (and an edit box's caret) into the control; the release clicks a
-  // button.
+  // button. A press in the middle of a box lands behind the texts the counter's boxes hold,
+  // which are shorter than half their width: the caret goes after the last character.
   if (TakesMouse(control)) {
     focus_ = control;
-    PutCaretAtEnd(State(control));
+    State(control).edit.PutCaretAtEnd();
   }
-  if (IsButtonLike(control)) Release(control);
+  if (RaisesClick(control)) Release(control);
 }
 
 // A check box toggles before its Click is raised, so the handler reads the new state.
@@ -467,41 +411,29 @@ void Desktop::Close() {
   stage_ = Stage::Closed;
   menu_.reset();
   focus_.reset();
-  tick_pending_ = false;
+  clock_.StopTimer();
 }
 
 // The clock.
 
 void Desktop::Advance(long long milliseconds) {
-  if (milliseconds < 0) throw std::invalid_argument("the clock does not run backwards");
+  const long long until = clock_.After(milliseconds);
   // Without a message loop (the window not yet shown) time passes as for a busy thread.
   if (!Shown()) {
     Stall(milliseconds);
     return;
   }
-  const long long until = now_ + milliseconds;
   DeliverPendingTick();
-  while (Shown() && TimerRunning() && next_tick_ <= until) {
-    now_ = std::max(now_, next_tick_);
-    next_tick_ += interval_;
-    Raise(Control::时钟1, app::Event::TimerTick);
-  }
-  now_ = std::max(now_, until);
+  while (Shown() && clock_.TickDueBy(until)) Raise(Control::时钟1, app::Event::TimerTick);
+  clock_.MoveTo(until);
 }
 
 void Desktop::Stall(long long milliseconds) {
-  if (milliseconds < 0) throw std::invalid_argument("the clock does not run backwards");
-  now_ += milliseconds;
-  if (!TimerRunning() || next_tick_ > now_) return;
-  // However many intervals pass, one tick waits.
-  tick_pending_ = true;
-  next_tick_ += ((now_ - next_tick_) / interval_ + 1) * interval_;
+  clock_.Stall(milliseconds);
 }
 
 void Desktop::DeliverPendingTick() {
-  if (!tick_pending_ || !Shown() || !TimerRunning()) return;
-  tick_pending_ = false;
-  Raise(Control::时钟1, app::Event::TimerTick);
+  if (Shown() && clock_.TakeWaitingTick()) Raise(Control::时钟1, app::Event::TimerTick);
 }
 
 void Desktop::Idle() {
@@ -511,7 +443,7 @@ void Desktop::Idle() {
 // Test reads.
 
 std::string Desktop::TextOf(Control control) const {
-  return State(control).text;
+  return State(control).edit.Text();
 }
 bool Desktop::Disabled(Control control) const {
   return State(control).disabled;
@@ -536,7 +468,7 @@ app::Result Desktop::Raise(std::optional<Control> control, app::Event event,
   const app::Handler handler = lookup_ != nullptr ? lookup_(control, event) : nullptr;
   const std::size_t entry = events_.size();
   events_.push_back(
-      RaisedEvent{control, event, args, handler != nullptr, app::Result::None, depth_, now_});
+      RaisedEvent{control, event, args, handler != nullptr, app::Result::None, depth_, Now()});
   if (handler == nullptr) return app::Result::None;
   app::Result result;
   {

@@ -4,13 +4,13 @@
 // controls that take nothing, the timer, modal information boxes with ticks running nested), so
 // that tests exercise the handlers exactly as the counter does, on any system.
 //
-// Time is virtual: nothing happens between two calls except what the calls themselves do, and
-// the clock moves only with Advance and Stall.
+// Time is virtual (app/sim/clock.h): nothing happens between two calls except what the calls
+// themselves do, and the clock moves only with Advance and Stall.
 //
-// An edit box has a caret where typed keys go and Backspace erases. A text written by a handler
-// puts it at the start, as the real edit control does; a click puts it after the last
-// character. Ctrl+A, and Tab into a one-line box, select the whole text, so that the next key
-// replaces it.
+// An edit box has a caret where typed keys go and Backspace erases (app/sim/edit_text.h). A text
+// written by a handler puts it at the start, as the real edit control does; a click puts it after
+// the last character. Ctrl+A, and Tab into a one-line box, select the whole text, so that the
+// next key replaces it. The input rules both desktops share are app/input_rules.h.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,8 @@
 #include "app/bindings.h"
 #include "app/close_requests.h"
 #include "app/form.h"
+#include "app/sim/clock.h"
+#include "app/sim/edit_text.h"
 #include "app/sim/keyboard.h"
 #include "app/window.h"
 
@@ -144,7 +146,7 @@ class Desktop final : public app::Window {
   // when the window next idles.
   void Advance(long long milliseconds);
   void Stall(long long milliseconds);
-  long long Now() const { return now_; }
+  long long Now() const { return clock_.Now(); }
 
   void SetModalLoop(ModalLoop loop) { modal_loop_ = std::move(loop); }
   // Every box shown, in order of opening.
@@ -160,12 +162,14 @@ class Desktop final : public app::Window {
   // What the operator sees, beyond the contract's reads.
   std::string TextOf(Control control) const;  // any control's text or caption
   std::optional<Control> Focus() const { return focus_; }
+  // Any control's text, with an edit box's caret and selection.
+  const EditText& Edit(Control control) const { return State(control).edit; }
   bool Disabled(Control control) const;
   app::Colour TextColor(Control control) const;
-  int Interval() const { return interval_; }
+  int Interval() const { return clock_.Interval(); }
   // The countdown runs from the first Interval write until the window closes; ticks are
   // delivered once the window is shown.
-  bool TimerRunning() const { return !Closed() && interval_ > 0; }
+  bool TimerRunning() const { return clock_.TimerRunning(); }
   int TopMost() const { return top_most_; }
   const std::vector<int>& SkinsApplied() const { return skins_; }
   const std::vector<std::string>& ProgramsRun() const { return programs_; }
@@ -187,12 +191,10 @@ class Desktop final : public app::Window {
   enum class Stage { Built, Running, Closed };
 
   struct ControlState {
-    std::string text;
+    EditText edit;
     bool checked = false;
     bool disabled = false;
     app::Colour text_colour = 0;
-    std::size_t caret = 0;  // in bytes, on a character boundary
-    bool all_selected = false;
   };
 
   ControlState& State(Control control) { return controls_[app::Index(control)]; }
@@ -207,10 +209,6 @@ class Desktop final : public app::Window {
   bool TakesMouse(Control control) const;
   bool KeyGoesDown(KeyStroke stroke, KeyEffect effect, std::string_view typed = {});
   void ApplyKey(KeyEffect effect, std::optional<Control> target, std::string_view typed);
-  void Insert(Control box, std::string_view typed);
-  void EraseLast(Control box);
-  static void ClearSelected(ControlState& state);
-  static void PutCaretAtEnd(ControlState& state);
   void MoveFocusAlongTab(bool forward);
   void LeftPress(Control control);
   void Release(Control control);
@@ -234,10 +232,7 @@ class Desktop final : public app::Window {
   std::optional<Control> menu_;  // the edit box whose context menu is open
   std::string clipboard_;
 
-  long long now_ = 0;
-  int interval_ = 0;
-  long long next_tick_ = 0;
-  bool tick_pending_ = false;
+  Clock clock_;
 
   ModalLoop modal_loop_;
   std::vector<InfoBox> boxes_;

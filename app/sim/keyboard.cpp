@@ -50,19 +50,19 @@ std::optional<KeyStroke> KeyForCharacter(char c) {
 }
 
 std::optional<KeyStroke> KeypadKeyFor(char c) {
-  if (c >= '0' && c <= '9') return KeyStroke{c, 0};
-  switch (c) {
-    case '-':
-      return KeyStroke{kVkMinus, 0};
-    case '.':
-      return KeyStroke{kVkPoint, 0};
-    case '/':
-      return KeyStroke{kVkSlash, 0};
-    case '\r':
-      return KeyStroke{kVkEnter, 0};
-    default:
-      return std::nullopt;
+  if (c == '\r') return KeyStroke{kVkEnter, 0};
+  // The keypad's minus, point and slash have codes that follow each other.
+  constexpr std::string_view kSigns = "-./";
+  const auto sign = kSigns.find(c);
+  int virtual_key = 0;
+  if (c >= '0' && c <= '9') {
+    virtual_key = app::kVkNumpad0 + (c - '0');
+  } else if (sign != std::string_view::npos) {
+    virtual_key = app::kVkSubtract + static_cast<int>(sign);
+  } else {
+    return std::nullopt;
   }
+  return KeyStroke{app::ReportedKeyCode(virtual_key), 0};
 }
 
 }  // namespace sim

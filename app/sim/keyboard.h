@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "app/input_rules.h"
 #include "app/window.h"
 
 namespace sim {
@@ -23,9 +24,9 @@ inline constexpr int kVkF1 = 112;
 inline constexpr int kVkF4 = 115;
 // Punctuation keys of a US keyboard, by their unshifted character.
 inline constexpr int kVkEquals = 187;  // Shift: '+'
-inline constexpr int kVkMinus = 189;
-inline constexpr int kVkPoint = 190;
-inline constexpr int kVkSlash = 191;
+inline constexpr int kVkMinus = app::kVkOemMinus;
+inline constexpr int kVkPoint = app::kVkOemPeriod;
+inline constexpr int kVkSlash = app::kVkOemSlash;
 // An input method composes the character: every key of the composition reports this code.
 inline constexpr int kVkProcessKey = 229;
 
@@ -34,8 +35,7 @@ inline constexpr int kVkProcessKey = 229;
 std::optional<KeyStroke> KeyForCharacter(char c);
 
 // The numeric keypad key that types `c` ("0" to "9", ".", "-", "/" or "\r" for its Enter), with
-// the code the window reports for it: keypad digits report the main digit codes, keypad minus,
-// point and slash the codes of the main keys, keypad Enter 13.
+// the code the window reports for it (app::ReportedKeyCode).
 std::optional<KeyStroke> KeypadKeyFor(char c);
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include "app/win32/window/input.h"
 
+#include "app/input_rules.h"
 #include "app/win32/window/desktop.h"
 #include "app/win32/window/keys.h"
 
@@ -41,10 +42,6 @@ bool IsOverDisabledControl(const Desktop& desktop, POINT screen_point) {
   }
 }
 
-bool IsDraggingKind(app::Kind kind) {
-  return kind == app::Kind::标签 || kind == app::Kind::分组框;
-}
-
 bool TakeLeftPress(Desktop& desktop, const MSG& message, bool first_press) {
   if (message.hwnd == desktop.Main()) {
     if (!IsOverDisabledControl(desktop, message.pt)) DragWindow(desktop, message);
@@ -52,7 +49,7 @@ bool TakeLeftPress(Desktop& desktop, const MSG& message, bool first_press) {
   }
   const auto control = desktop.ControlOf(message.hwnd);
   if (!control) return false;
-  if (IsDraggingKind(app::FormOf(*control).kind)) {
+  if (app::LeftPressOn(app::FormOf(*control).kind) == app::LeftPress::MovesTheWindow) {
     DragWindow(desktop, message);
     return true;
   }

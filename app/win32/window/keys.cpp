@@ -1,6 +1,14 @@
 #include "app/win32/window/keys.h"
 
+#include "app/input_rules.h"
 #include "app/window.h"
+
+// The input rules number the keys as Windows does.
+static_assert(app::kVkNumpad0 == VK_NUMPAD0 && app::kVkNumpad0 + 9 == VK_NUMPAD9);
+static_assert(app::kVkSubtract == VK_SUBTRACT && app::kVkDecimal == VK_DECIMAL &&
+              app::kVkDivide == VK_DIVIDE);
+static_assert(app::kVkOemMinus == VK_OEM_MINUS && app::kVkOemPeriod == VK_OEM_PERIOD &&
+              app::kVkOemSlash == VK_OEM_2);
 
 namespace win32 {
 namespace {
@@ -12,19 +20,7 @@ bool IsDown(int virtual_key) {
 }  // namespace
 
 int KeyCodeOf(WPARAM virtual_key) {
-  if (virtual_key >= VK_NUMPAD0 && virtual_key <= VK_NUMPAD9) {
-    return '0' + static_cast<int>(virtual_key - VK_NUMPAD0);
-  }
-  switch (virtual_key) {
-    case VK_SUBTRACT:
-      return VK_OEM_MINUS;
-    case VK_DECIMAL:
-      return VK_OEM_PERIOD;
-    case VK_DIVIDE:
-      return VK_OEM_2;
-    default:
-      return static_cast<int>(virtual_key);
-  }
+  return app::ReportedKeyCode(static_cast<int>(virtual_key));
 }
 
 int ModifierState() {

@@ -5,9 +5,7 @@
 
 namespace win32 {
 
-// The virtual-key code, except that the keypad's digits report the main digits 48-57 and its
-// minus, point and slash report the main keys' codes 189, 190 and 191. Keypad Enter is 13 like
-// the main Enter.
+// The code KeyDown reports for the key of a WM_KEYDOWN (app::ReportedKeyCode).
 int KeyCodeOf(WPARAM virtual_key);
 
 // The sum of app::kShiftCtrl, kShiftShift and kShiftAlt for the modifiers down as the current

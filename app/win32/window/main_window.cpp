@@ -1,5 +1,6 @@
 #include "app/win32/window/main_window.h"
 
+#include "app/input_rules.h"
 #include "app/win32/window/desktop.h"
 #include "app/win32/window/fatal.h"
 
@@ -14,15 +15,10 @@ Desktop* DesktopOf(HWND window) {
   return reinterpret_cast<Desktop*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool IsClickable(app::Control control) {
-  const app::Kind kind = app::FormOf(control).kind;
-  return kind == app::Kind::按钮 || kind == app::Kind::选择框;
-}
-
 // A check box has toggled its own mark before it notifies, so the handler reads the new state.
 void OnCommand(Desktop& desktop, WPARAM wparam, LPARAM lparam) {
   const auto control = desktop.ControlOf(reinterpret_cast<HWND>(lparam));
-  if (control && HIWORD(wparam) == BN_CLICKED && IsClickable(*control)) {
+  if (control && HIWORD(wparam) == BN_CLICKED && app::RaisesClick(app::FormOf(*control).kind)) {
     desktop.Raise(*control, app::Event::Click);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "tests/e2e/driver/driver.h"
 #include "tests/e2e/driver/input.h"
 #include "tests/e2e/window/expect.h"
 #include "tests/e2e/window/running_window.h"
@@ -117,29 +118,18 @@ TEST(Calculator, TheButtonStartsTheSystemsCalcExeNotTheWorkingFolders) {
 
 const fs::path kClientFolder = fs::path(L"C:\\00客户打印保存目录");
 
-struct FolderSearch {
-  DWORD quorvane;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectFolderWindow(HWND window, LPARAM data) {
-  auto& search = *reinterpret_cast<FolderSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t title[512] = L"";
-  GetWindowTextW(window, title, 512);
-  if (owner != search.quorvane && IsWindowVisible(window) &&
-      std::wstring_view(title).find(L"00客户打印保存目录") != std::wstring_view::npos) {
-    search.found.push_back(window);
-  }
-  return TRUE;
-}
-
-// Top-level windows of other programs whose title names the client print folder.
+// Shown top-level windows of other programs whose title names the client print folder.
 std::vector<HWND> FolderWindows(DWORD quorvane) {
-  FolderSearch search{quorvane, {}};
-  EnumWindows(CollectFolderWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  std::vector<HWND> found;
+  for (const TopLevelWindow& shown : ShownTopLevelWindows()) {
+    wchar_t title[512] = L"";
+    GetWindowTextW(shown.window, title, 512);
+    if (shown.process_id != quorvane &&
+        std::wstring_view(title).find(L"00客户打印保存目录") != std::wstring_view::npos) {
+      found.push_back(shown.window);
+    }
+  }
+  return found;
 }
 
 // The folder, made for one test when the prefix lacks it, and removed again.
