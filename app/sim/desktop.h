@@ -177,15 +177,8 @@ class Desktop final : public app::Window {
   const std::vector<RaisedEvent>& Events() const { return events_; }
   int Drags() const { return drags_; }
   // The selection in an edit box, in bytes from the start of its text; an empty one is the caret.
-  struct Selection {
-    std::size_t start = 0;
-    std::size_t end = 0;
-  };
-  Selection SelectionIn(Control box) const {
-    const ControlState& state = State(box);
-    if (state.all_selected) return {0, state.text.size()};
-    return {state.caret, state.caret};
-  }
+  using Selection = EditText::Selection;
+  Selection SelectionIn(Control box) const { return Edit(box).Selected(); }
 
  private:
   enum class Stage { Built, Running, Closed };
