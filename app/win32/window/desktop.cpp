@@ -130,7 +130,8 @@ void Desktop::MoveFocusAlongTabs(bool backward) {
 // The copies of a text are the handler's own memory; only the questions to the window are the
 // system's.
 std::string Desktop::Text(app::Control control) const {
-  return GbkFromWide(WindowTextOf(Handle(control), [](auto question) { return AskSystem(question); }));
+  return GbkFromWide(
+      WindowTextOf(Handle(control), [](auto question) { return AskSystem(question); }));
 }
 
 void Desktop::SetText(app::Control control, std::string_view text) {

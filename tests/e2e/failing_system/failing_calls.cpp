@@ -24,8 +24,7 @@ bool Fails(Call call) {
 }
 
 bool FailsAllocation(std::size_t bytes) {
-  return block && bytes >= static_cast<std::size_t>(block->large_allocation) &&
-         Fails(Call::Memory);
+  return block && bytes >= static_cast<std::size_t>(block->large_allocation) && Fails(Call::Memory);
 }
 
 template <typename Function>
@@ -88,10 +87,14 @@ HRESULT WINAPI FailingSetWindowTheme(HWND window, LPCWSTR application, LPCWSTR c
   return original<Function>(window, application, classes);
 }
 
-constexpr const char* kDpiFunctions[] = {
-    "GetDpiForWindow",           "GetDpiForSystem",  "GetSystemMetricsForDpi",
-    "AdjustWindowRectExForDpi",  "GetDpiForMonitor", "SetProcessDpiAwarenessContext",
-    "SetThreadDpiAwarenessContext", "EnableNonClientDpiScaling"};
+constexpr const char* kDpiFunctions[] = {"GetDpiForWindow",
+                                         "GetDpiForSystem",
+                                         "GetSystemMetricsForDpi",
+                                         "AdjustWindowRectExForDpi",
+                                         "GetDpiForMonitor",
+                                         "SetProcessDpiAwarenessContext",
+                                         "SetThreadDpiAwarenessContext",
+                                         "EnableNonClientDpiScaling"};
 
 bool IsDpiFunction(const char* name) {
   for (const char* dpi : kDpiFunctions) {
@@ -162,8 +165,7 @@ struct Replacement {
 
 template <typename Function>
 Replacement Replace(const char* name, Function stand_in) {
-  return {name, reinterpret_cast<void*>(stand_in),
-          reinterpret_cast<void**>(&original<Function>)};
+  return {name, reinterpret_cast<void*>(stand_in), reinterpret_cast<void**>(&original<Function>)};
 }
 
 // SetWindowTheme's stand-in keeps its original under a type of its own.
@@ -206,8 +208,9 @@ void PatchImports(const Replacement* replacements, std::size_t count) {
 }
 
 SharedBlock* OpenBlock() {
-  HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                      sizeof(SharedBlock), BlockName(GetCurrentProcessId()).c_str());
+  HANDLE mapping =
+      CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(SharedBlock),
+                         BlockName(GetCurrentProcessId()).c_str());
   if (!mapping) return nullptr;
   auto* shared = static_cast<SharedBlock*>(
       MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(SharedBlock)));

@@ -50,9 +50,8 @@ class FailingProgram {
                                              bool wait_for_window = true) {
     SetEnvironmentVariableW(failing::kFailingAtStart,
                             failing_at_start.empty() ? nullptr : failing_at_start.c_str());
-    std::optional<Quorvane> app =
-        Quorvane::Start({failing_system, {}}, Launch{.show = std::nullopt,
-                                                     .wait_for_window = wait_for_window});
+    std::optional<Quorvane> app = Quorvane::Start(
+        {failing_system, {}}, Launch{.show = std::nullopt, .wait_for_window = wait_for_window});
     SetEnvironmentVariableW(failing::kFailingAtStart, nullptr);
     if (!app) return std::nullopt;
     auto* block = OpenBlock(app->ProcessId());
@@ -85,8 +84,8 @@ class FailingProgram {
   static failing::SharedBlock* OpenBlock(DWORD process_id) {
     HANDLE mapping = nullptr;
     WaitUntil([&] {
-      mapping = OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE,
-                                 failing::BlockName(process_id).c_str());
+      mapping =
+          OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, failing::BlockName(process_id).c_str());
       return mapping != nullptr;
     });
     if (!mapping) return nullptr;
@@ -350,12 +349,13 @@ TEST_P(UtilityFails, WithoutAWordAndWithoutHarm) {
   EndNormally();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Utilities, UtilityFails,
-    testing::Values(UtilityCase{"the calculator", Call::Process, 按钮1},
-                    UtilityCase{"the folder", Call::Shell, 透明标签4}),
-    [](const auto& info) { return std::string(info.param.call == Call::Process ? "Calculator"
-                                                                                 : "Folder"); });
+INSTANTIATE_TEST_SUITE_P(Utilities, UtilityFails,
+                         testing::Values(UtilityCase{"the calculator", Call::Process, 按钮1},
+                                         UtilityCase{"the folder", Call::Shell, 透明标签4}),
+                         [](const auto& info) {
+                           return std::string(info.param.call == Call::Process ? "Calculator"
+                                                                               : "Folder");
+                         });
 
 // The per-monitor DPI functions and the theme DLL are not there (an older Windows, a stripped
 // image): the window comes up at the form's place and size, works, and still follows a change of
@@ -417,9 +417,9 @@ std::size_t LengthOf(const Quorvane& app, app::Control control) {
 // told the step was not done, every text stays, and once memory is to be had the step works.
 struct HugeTextCase {
   const char* name;
-  app::Control huge;                              // the box that holds 1 MiB
-  std::function<void(const Quorvane&)> act;       // what makes a handler read it
-  std::function<void(const Quorvane&)> expect;    // after the memory came back and it ran again
+  app::Control huge;                            // the box that holds 1 MiB
+  std::function<void(const Quorvane&)> act;     // what makes a handler read it
+  std::function<void(const Quorvane&)> expect;  // after the memory came back and it ran again
 };
 
 class MemoryRunsOut : public FailingSystem, public testing::WithParamInterface<HugeTextCase> {};
@@ -444,8 +444,7 @@ TEST_P(MemoryRunsOut, WhileAHandlerReadsAHugeText) {
   ASSERT_TRUE(WaitUntil([&] { return app().MessageBoxes().empty(); }));
   ASSERT_TRUE(IsWindow(app().Main())) << "the window is gone";
   EXPECT_EQ(app().Text(编辑框14), total_before) << "a total from a step not done";
-  EXPECT_EQ(LengthOf(app(), huge.huge), text.size())
-      << "the huge text was not kept";
+  EXPECT_EQ(LengthOf(app(), huge.huge), text.size()) << "the huge text was not kept";
   for (const Typed& typed : kTyped) {
     if (typed.control == huge.huge) continue;
     EXPECT_EQ(Readable(app().Text(typed.control)), Utf8(typed.text)) << NameOf(typed.control);
@@ -460,15 +459,13 @@ TEST_P(MemoryRunsOut, WhileAHandlerReadsAHugeText) {
 INSTANTIATE_TEST_SUITE_P(
     Handlers, MemoryRunsOut,
     testing::Values(
-        HugeTextCase{"the grand total", 编辑框11,
-                     [](const Quorvane& app) { app.Click(按钮6); },
+        HugeTextCase{"the grand total", 编辑框11, [](const Quorvane& app) { app.Click(按钮6); },
                      [](const Quorvane& app) {
                        app.Click(按钮6);
                        EXPECT_TRUE(WaitUntil([&] { return app.Text(编辑框14).size() > 0; }))
                            << "no grand total once memory came back";
                      }},
-        HugeTextCase{"the closing guard", 编辑框2,
-                     [](const Quorvane& app) { app.RequestClose(); },
+        HugeTextCase{"the closing guard", 编辑框2, [](const Quorvane& app) { app.RequestClose(); },
                      [](const Quorvane& app) {
                        app.RequestClose();
                        HWND refusal = app.WaitForMessageBox();
