@@ -409,8 +409,15 @@ std::wstring HugeText(app::Control control) {
   return text;
 }
 
+// The box's length once the program answers: painting a huge text keeps Wine's edit control busy
+// for a while.
 std::size_t LengthOf(const Quorvane& app, app::Control control) {
-  return app.WideText(app.Find(control)).size();
+  std::wstring text;
+  WaitUntil([&] {
+    text = app.WideText(app.Find(control));
+    return text != L"<no answer>";
+  });
+  return text.size();
 }
 
 // Memory runs out while a handler copies a huge text: the handler is given up, the operator is
@@ -430,6 +437,7 @@ TEST_P(MemoryRunsOut, WhileAHandlerReadsAHugeText) {
   TypeTheTexts();
   const std::wstring text = HugeText(huge.huge);
   PutText(app(), huge.huge, text);
+  app().FinishPainting();
   ASSERT_EQ(LengthOf(app(), huge.huge), text.size());
   const std::string total_before = app().Text(编辑框14);
 
