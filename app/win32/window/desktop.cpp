@@ -90,10 +90,18 @@ app::Result Desktop::Raise(std::optional<app::Control> control, app::Event event
   // printer or graphics driver. Every handler gets the environment it was written for.
   amounts::ResetFloatingPoint();
   if (const auto result = RunHandler(handler, *this, args)) return *result;
-  // A handler given up halfway: false keeps the window open and swallows the key, and the
-  // operator learns that the step was not done, rather than trusting what stands in the boxes.
-  MessageBoxW(main_, L"内存不足，此操作未完成。", L"警告", MB_OK | MB_ICONWARNING);
+  ReportUnfinishedStep();
   return app::Result::False;
+}
+
+// A handler given up halfway returns false, which keeps the window open and swallows the key,
+// and the operator learns that the step was not done, rather than trusting what stands in the
+// boxes. Ticks that are given up while the report is open add no second one.
+void Desktop::ReportUnfinishedStep() {
+  if (reporting_unfinished_) return;
+  reporting_unfinished_ = true;
+  MessageBoxW(main_, L"内存不足，此操作未完成。", L"警告", MB_OK | MB_ICONWARNING);
+  reporting_unfinished_ = false;
 }
 
 bool Desktop::MayClose() {

@@ -77,6 +77,7 @@ class Desktop final : public app::Window {
   // Starts the timer if it is meant to run and does not yet.
   void StartTimer(app::Control control);
   void StartPendingTimers();
+  void ReportUnfinishedStep();
 
   HINSTANCE instance_;
   HWND main_ = nullptr;
@@ -85,6 +86,7 @@ class Desktop final : public app::Window {
   std::array<HWND, app::kControlCount> controls_{};
   std::array<int, app::kControlCount> intervals_{};
   std::array<bool, app::kControlCount> running_{};  // the system started the timer
+  bool reporting_unfinished_ = false;               // the report of a step given up is open
   HWND focus_ = nullptr;  // the control that gets the focus when the window is active again
   app::CloseRequests close_requests_;
 };

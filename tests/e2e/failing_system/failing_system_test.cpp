@@ -487,6 +487,37 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.huge == 编辑框2 ? "ClosingGuard" : "GrandTotal");
     });
 
+// The fee floor's tick reads a huge fee once a second: while memory is short each tick is given
+// up, and one report stands for them all rather than a pile of boxes.
+TEST_F(FailingSystem, MemoryRunsOutAtEveryTickWithOneReportOpen) {
+  Start();
+  TypeTheTexts();
+  app().Click(选择框7);
+  ASSERT_EQ(app().WaitForText(编辑框7, "6.00"), "6.00");
+  PutText(app(), 编辑框7, std::wstring(kHugeLength, L'7'));
+  app().FinishPainting();
+  program().SetLargeAllocation(kNoMemoryFor);
+  program().Fail(Call::Memory);
+  HWND box = app().WaitForMessageBox();
+  ASSERT_NE(box, nullptr) << "nothing said";
+  const LONG failed = program().Failed(Call::Memory);
+  EXPECT_TRUE(WaitUntil([&] { return program().Failed(Call::Memory) > failed; }))
+      << "no tick came while the report was open";
+  Sleep(kTwoTicksMs);
+  EXPECT_EQ(app().MessageBoxes().size(), 1u) << "a report for every tick";
+  program().Recover(Call::Memory);
+  for (HWND open : app().MessageBoxes()) app().PressOk(open);
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND open : app().MessageBoxes()) app().PressOk(open);
+    return app().MessageBoxes().empty();
+  }));
+  EXPECT_EQ(LengthOf(app(), 编辑框7), kHugeLength) << "the fee was not kept";
+  app().Click(选择框7);  // the fee off
+  ExpectTheTextsKept("after the ticks given up");
+  ExpectTheWindowWorks("after the ticks given up");
+  EndNormally();
+}
+
 // Memory that runs out where no step can be given up, while a label paints its text, is the
 // fatal report and exit code -1, as it always was.
 TEST_F(FailingSystem, MemoryThatRunsOutWhileALabelPaintsIsFatal) {
