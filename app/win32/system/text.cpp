@@ -31,12 +31,7 @@ std::string GbkFromWide(std::wstring_view text) {
 }
 
 std::wstring WindowTextOf(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return text;
+  return WindowTextOf(window, [](auto question) { return question(); });
 }
 
 }  // namespace win32

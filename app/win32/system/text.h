@@ -23,4 +23,17 @@ std::string GbkFromWide(std::wstring_view text);
 // The whole text of a window: an edit box's content, a label's or button's caption.
 std::wstring WindowTextOf(HWND window);
 
+// The same, the two questions to the window (its length, its characters) asked through
+// `ask(question)`: a caller that treats the memory for the copy apart from what the system does
+// meanwhile wraps them.
+template <typename Ask>
+std::wstring WindowTextOf(HWND window, Ask&& ask) {
+  const int length = ask([&] { return GetWindowTextLengthW(window); });
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = ask([&] { return GetWindowTextW(window, text.data(), length + 1); });
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
 }  // namespace win32

@@ -75,6 +75,13 @@ class Desktop final : public app::Window {
  private:
   // Shown and enabled: what the Tab rule asks of the live window.
   bool CanTakeFocus(app::Control control) const;
+  static UINT_PTR TimerId(app::Control control) {
+    return static_cast<UINT_PTR>(app::ControlId(control));
+  }
+  // Starts the timer if it is meant to run and does not yet.
+  void StartTimer(app::Control control);
+  void StartPendingTimers();
+  void ReportUnfinishedStep();
 
   HINSTANCE instance_;
   HWND main_ = nullptr;
@@ -82,6 +89,8 @@ class Desktop final : public app::Window {
   ControlColours colours_;
   std::array<HWND, app::kControlCount> controls_{};
   std::array<int, app::kControlCount> intervals_{};
+  std::array<bool, app::kControlCount> running_{};  // the system started the timer
+  bool reporting_unfinished_ = false;               // the report of a step given up is open
   HWND focus_ = nullptr;  // the control that gets the focus when the window is active again
   app::CloseRequests close_requests_;
 };

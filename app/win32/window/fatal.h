@@ -11,8 +11,36 @@ inline constexpr int kFatalExitCode = -1;
 
 [[noreturn]] void FatalError(const std::wstring& message);
 
-// From now on a failed allocation anywhere ends the program as a fatal error.
+// From now on a failed allocation anywhere ends the program as a fatal error, except where an
+// AbandonOnAllocationFailure says otherwise.
 void TreatAllocationFailureAsFatal();
+
+// While one lives on this thread, a failed allocation throws std::bad_alloc to the code that
+// asked for the memory instead of ending the program: a handler that reads a huge text can be
+// given up while the window and every text in it stay. Only code of ours may lie between such a
+// scope and the catch: a throw must never unwind through the system's frames, so wherever the
+// system may call back into our procedures, a FatalOnAllocationFailure scope comes first.
+class AbandonOnAllocationFailure {
+ public:
+  AbandonOnAllocationFailure();
+  AbandonOnAllocationFailure(const AbandonOnAllocationFailure&) = delete;
+  AbandonOnAllocationFailure& operator=(const AbandonOnAllocationFailure&) = delete;
+  ~AbandonOnAllocationFailure();
+
+ private:
+  bool was_;
+};
+
+class FatalOnAllocationFailure {
+ public:
+  FatalOnAllocationFailure();
+  FatalOnAllocationFailure(const FatalOnAllocationFailure&) = delete;
+  FatalOnAllocationFailure& operator=(const FatalOnAllocationFailure&) = delete;
+  ~FatalOnAllocationFailure();
+
+ private:
+  bool was_;
+};
 
 // Runs `body` and turns any exception into a fatal error. Window procedures and the entry point
 // run through it: an exception must never unwind through Windows' own frames.

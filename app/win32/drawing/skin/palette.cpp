@@ -1,5 +1,7 @@
 #include "app/win32/drawing/skin/palette.h"
 
+#include <algorithm>
+
 namespace win32 {
 namespace {
 
@@ -67,23 +69,33 @@ SkinTools::SkinTools(const SkinPalette& palette, Scale scale) : palette_(palette
 }
 
 void SkinTools::Rescale(Scale scale) {
-  DeletePens();
-  scale_ = scale;
+  std::array<HPEN, kInkCount> pens{};
   for (std::size_t i = 0; i < kInkCount; ++i) {
     const Ink ink = static_cast<Ink>(i);
-    pens_[i] = CreatePen(PS_INSIDEFRAME, scale(PenWidth(palette_, ink)), palette_[ink]);
+    pens[i] = CreatePen(PS_INSIDEFRAME, scale(PenWidth(palette_, ink)), palette_[ink]);
   }
+  // Out of GDI objects: the pens of the old scale draw on, rather than none at all; the next
+  // change of scale tries again.
+  const bool all_made = std::ranges::none_of(pens, [](HPEN pen) { return pen == nullptr; });
+  const bool have_pens = std::ranges::any_of(pens_, [](HPEN pen) { return pen != nullptr; });
+  if (!all_made && have_pens) {
+    DeletePens(pens);
+    return;
+  }
+  DeletePens(pens_);
+  pens_ = pens;
+  scale_ = scale;
 }
 
-void SkinTools::DeletePens() {
-  for (HPEN& pen : pens_) {
+void SkinTools::DeletePens(std::array<HPEN, kInkCount>& pens) {
+  for (HPEN& pen : pens) {
     if (pen) DeleteObject(pen);
     pen = nullptr;
   }
 }
 
 SkinTools::~SkinTools() {
-  DeletePens();
+  DeletePens(pens_);
   for (HBRUSH brush : brushes_) {
     if (brush) DeleteObject(brush);
   }

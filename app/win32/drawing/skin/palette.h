@@ -53,7 +53,8 @@ class SkinTools {
   SkinTools& operator=(const SkinTools&) = delete;
   ~SkinTools();
 
-  // The pens made again for another scale.
+  // The pens made again for another scale; where the system cannot make them all, the pens of
+  // the old scale stay, and so does the old scale.
   void Rescale(Scale scale);
 
   const SkinPalette& Palette() const { return palette_; }
@@ -66,7 +67,7 @@ class SkinTools {
   HBRUSH Brush(Ink ink) const { return brushes_[static_cast<std::size_t>(ink)]; }
 
  private:
-  void DeletePens();
+  static void DeletePens(std::array<HPEN, kInkCount>& pens);
 
   SkinPalette palette_;
   Scale scale_;
