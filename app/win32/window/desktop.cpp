@@ -9,6 +9,9 @@
 #include "app/win32/form/scale.h"
 #include "app/win32/system/services.h"
 #include "app/win32/system/text.h"
+#ifdef QUORVANE_HANDLER_CLOCK
+#include "app/win32/window/handler_clock.h"
+#endif
 
 namespace win32 {
 namespace {}  // namespace
@@ -57,6 +60,9 @@ app::Result Desktop::Raise(std::optional<app::Control> control, app::Event event
   // process meanwhile may have changed it: the shell extensions the folder browser loads, a
   // printer or graphics driver. Every handler gets the environment it was written for.
   amounts::ResetFloatingPoint();
+#ifdef QUORVANE_HANDLER_CLOCK
+  const HandlerClock clock(control, event);
+#endif
   return handler(*this, args);
 }
 
