@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,14 @@ double PaintedSince(const Quorvane& app, double start) {
 
 // A box holding `text` with the caret at its end, the window in front and painted.
 void Prepare(const Quorvane& app, app::Control box, std::wstring_view text) {
-  app.ReplaceText(box, text);
+  try {
+    app.ReplaceText(box, text);
+  } catch (const std::runtime_error&) {
+    // Under Wine the clipboard manager, started by a session's first copy, can take the
+    // clipboard over while the program reads a paste, which then reads nothing. This is the
+    // untimed setup: it pastes again. (The timed pastes come after the unmeasured round.)
+    app.ReplaceText(box, text);
+  }
   app.FinishPainting();
   app.WaitForDisplayEventsRead();
 }
