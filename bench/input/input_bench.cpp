@@ -144,25 +144,7 @@ Cycle TabCycle(const Quorvane& app, bool backward) {
   return cycle;
 }
 
-// The processor time the program's process has used, user and kernel, in ms: a long paste is
-// the edit control's own work, and its processor time does not move with the machine's load.
-double ProcessorMs(const Quorvane& app) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, app.ProcessId());
-  FILETIME created, ended, kernel, user;
-  const bool read = process && GetProcessTimes(process, &created, &ended, &kernel, &user);
-  if (process) CloseHandle(process);
-  if (!read) return 0;
-  const auto ms = [](const FILETIME& time) {
-    return static_cast<double>(ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart) /
-           1e4;
-  };
-  return ms(kernel) + ms(user);
-}
-
-// Pastes that read nothing (see Prepare), played again; the run tells how many there were.
-int pastes_again = 0;
-
-double PasteOnce(const Quorvane& app, std::size_t characters) {
+double PasteInto(const Quorvane& app, std::size_t characters) {
   Prepare(app, 编辑框11, L"");
   const std::wstring text(characters, L'7');
   if (!e2e::SetClipboardText(text)) throw Failure{"the clipboard could not be written"};
@@ -173,16 +155,6 @@ double PasteOnce(const Quorvane& app, std::size_t characters) {
   const double ms = PaintedSince(app, start);
   e2e::KeyUp(VK_CONTROL);
   return ms;
-}
-
-double PasteInto(const Quorvane& app, std::size_t characters) {
-  try {
-    return PasteOnce(app, characters);
-  } catch (const Failure&) {
-    if (!app.Text(编辑框11).empty()) throw;  // the paste arrived, but not whole
-    ++pastes_again;
-    return PasteOnce(app, characters);
-  }
 }
 
 // 200 digits at 30 a second; every one must arrive, in order. The time runs from the last key.
@@ -381,7 +353,6 @@ int Run(const Quorvane& quorvane, const Quorvane& bare, const Quorvane& timed, i
   Row shift_tab{"Shift+Tab, per stop", {}, {}};
   Row paste_short{"paste 100 into 编辑框11", {}, {}};
   Row paste_long{"paste 10,000 into 编辑框11", {}, {}};
-  Row paste_long_cpu{"  the same, processor ms", {}, {}};
   Row burst{"200-key burst, last key", {}, {}};
   HandlerRow enter{"Enter in 编辑框5 (charge)", {}};
   HandlerRow slot1{"click 按钮3 (slot 1, remark)", {}};
@@ -415,9 +386,7 @@ int Run(const Quorvane& quorvane, const Quorvane& bare, const Quorvane& timed, i
         add(backward ? shift_tab : tab, run.ms_per_stop);
       }
       add(paste_short, PasteInto(*app, 100));
-      const double processor_before = ProcessorMs(*app);
       add(paste_long, PasteInto(*app, 10000));
-      add(paste_long_cpu, ProcessorMs(*app) - processor_before);
       add(burst, Burst(*app));
     }
     playing = "quorvane_timed.exe, round " + std::to_string(round + 1);
@@ -430,8 +399,8 @@ int Run(const Quorvane& quorvane, const Quorvane& bare, const Quorvane& timed, i
 
   std::printf("%-30s %10s %10s %10s %10s\n", "input, until painted", "quorvane", "bare form",
               "ratio", "of medians");
-  for (const Row* row : {&digit5, &backspace, &digit11, &tab, &shift_tab, &paste_short, &paste_long,
-                         &paste_long_cpu, &burst}) {
+  for (const Row* row :
+       {&digit5, &backspace, &digit11, &tab, &shift_tab, &paste_short, &paste_long, &burst}) {
     PrintRow(*row);
   }
   std::printf(
@@ -439,10 +408,9 @@ int Run(const Quorvane& quorvane, const Quorvane& bare, const Quorvane& timed, i
       "form)\n"
       "Tab cycle, quorvane.exe, %zu stops: %s\n"
       "Tab cycle, bare form,    %zu stops: %s\n"
-      "200-key burst: every key arrived, in order, in every round.\n"
-      "Pastes that read an empty clipboard and were played again: %d\n\n",
+      "200-key burst: every key arrived, in order, in every round.\n\n",
       rounds, cycle[0][0].size(), Names(cycle[0][0]).c_str(), cycle[1][0].size(),
-      Names(cycle[1][0]).c_str(), pastes_again);
+      Names(cycle[1][0]).c_str());
   std::printf("%-30s %10s %10s %10s %10s %10s\n", "handler, quorvane_timed.exe", "total",
               "to handler", "handler", "max", "to painted");
   for (const HandlerRow* row : {&enter, &slot1, &total, &fee}) PrintHandlerRow(*row);
