@@ -144,7 +144,10 @@ Cycle TabCycle(const Quorvane& app, bool backward) {
   return cycle;
 }
 
-double PasteInto(const Quorvane& app, std::size_t characters) {
+// Pastes that read nothing (see Prepare), played again; the run tells how many there were.
+int pastes_again = 0;
+
+double PasteOnce(const Quorvane& app, std::size_t characters) {
   Prepare(app, 编辑框11, L"");
   const std::wstring text(characters, L'7');
   if (!e2e::SetClipboardText(text)) throw Failure{"the clipboard could not be written"};
@@ -155,6 +158,16 @@ double PasteInto(const Quorvane& app, std::size_t characters) {
   const double ms = PaintedSince(app, start);
   e2e::KeyUp(VK_CONTROL);
   return ms;
+}
+
+double PasteInto(const Quorvane& app, std::size_t characters) {
+  try {
+    return PasteOnce(app, characters);
+  } catch (const Failure&) {
+    if (!app.Text(编辑框11).empty()) throw;  // the paste arrived, but not whole
+    ++pastes_again;
+    return PasteOnce(app, characters);
+  }
 }
 
 // 200 digits at 30 a second; every one must arrive, in order. The time runs from the last key.
@@ -408,9 +421,10 @@ int Run(const Quorvane& quorvane, const Quorvane& bare, const Quorvane& timed, i
       "form)\n"
       "Tab cycle, quorvane.exe, %zu stops: %s\n"
       "Tab cycle, bare form,    %zu stops: %s\n"
-      "200-key burst: every key arrived, in order, in every round.\n\n",
+      "200-key burst: every key arrived, in order, in every round.\n"
+      "Pastes that read an empty clipboard and were played again: %d\n\n",
       rounds, cycle[0][0].size(), Names(cycle[0][0]).c_str(), cycle[1][0].size(),
-      Names(cycle[1][0]).c_str());
+      Names(cycle[1][0]).c_str(), pastes_again);
   std::printf("%-30s %10s %10s %10s %10s %10s\n", "handler, quorvane_timed.exe", "total",
               "to handler", "handler", "max", "to painted");
   for (const HandlerRow* row : {&enter, &slot1, &total, &fee}) PrintHandlerRow(*row);
