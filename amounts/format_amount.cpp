@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -97,12 +98,57 @@ std::string PlainForm(const ShownDigits& shown) {
   return text;
 }
 
+// What the counter shows most: whole amounts and amounts with up to four decimals. When
+// n / 10^k, with n below 10^13 and k at most 4, reads back as the amount, that decimal lies within
+// half a step between doubles of it: rounding the 17-digit decimal to 13 digits can only land on
+// it, so it is the text, written without the general rounding. Only where one division rounds
+// once (not on the x87 unit); anything else is left to the general rule.
+bool TryFewDecimals(double amount, std::string& text) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+  constexpr double kLimit = 1e13;  // 13 digits
+  const double magnitude = std::fabs(amount);
+  if (!(magnitude < kLimit) || magnitude < 1e-4) return false;
+  int decimals = 0;
+  double scaled = magnitude;
+  for (;; scaled = magnitude * kPowersOfTen[++decimals]) {
+    if (scaled >= kLimit) return false;
+    const double whole = std::nearbyint(scaled);
+    if (whole / kPowersOfTen[decimals] == magnitude) {
+      scaled = whole;
+      break;
+    }
+    if (decimals == 4) return false;
+  }
+  char digits[16];
+  const int length = static_cast<int>(
+      std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(scaled)).ptr -
+      digits);
+  if (std::signbit(amount)) text += '-';
+  if (decimals == 0) return text.append(digits, length), true;
+  if (length > decimals) {
+    text.append(digits, length - decimals);
+  } else {
+    text += '0';
+  }
+  text += '.';
+  if (length < decimals) text.append(decimals - length, '0');
+  text.append(digits + std::max(0, length - decimals), std::min(length, decimals));
+  return true;
+#else
+  (void)amount;
+  (void)text;
+  return false;
+#endif
+}
+
 }  // namespace
 
 std::string FormatAmount(double amount) {
   if (amount == 0) return "0";
   if (std::isinf(amount)) return amount > 0 ? "1.#INF" : "-1.#INF";
   if (std::isnan(amount)) return std::string(NotANumberText(amount));
+  if (std::string text; TryFewDecimals(amount, text)) return text;
 
   const ShownDigits shown = RoundToShownDigits(std::fabs(amount));
   const bool exponent_form = shown.exponent < -4 || shown.exponent >= kShownDigits;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "amounts/amount_arithmetic.h"
@@ -263,9 +264,55 @@ double ConvertDecimal(const DecimalNumber& number, std::int64_t exponent) {
   return magnitude;
 }
 
+// What the operator types most: ASCII white space, a sign, at most 15 significant digits with a
+// point, and nothing after them that could still belong to the number. Read straight from the
+// bytes, such a text is exactly the number TryExactQuotient makes of it; anything else (no digit,
+// more digits, an exponent letter, a byte of a two-byte character, a wider x87 evaluation) is
+// left to the general reading.
+std::optional<double> ReadPlainAscii(std::string_view text) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* const end = p + text.size();
+  for (; end - p >= 8 && AreEightSpaces(p); p += 8) {
+  }
+  while (p != end && IsSpace(*p)) ++p;
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  constexpr int kMaxExactDigits = 15;
+  constexpr int kMaxExactPower = 22;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool found = false;
+  bool after_point = false;
+  for (; p != end; ++p) {
+    if (*p == '.' && !after_point) {
+      after_point = true;
+      continue;
+    }
+    if (!IsDigit(*p)) break;
+    found = true;
+    digits = digits * 10 + (*p - '0');
+    if (digits != 0) ++significant;
+    if (after_point) ++decimals;
+    if (significant > kMaxExactDigits || decimals > kMaxExactPower) return std::nullopt;
+  }
+  if (!found) return std::nullopt;
+  if (p != end && (*p >= 0x80 || IsExponentLetter(*p))) return std::nullopt;
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return Signed(negative, static_cast<double>(digits) / kPowersOfTen[decimals]);
+#else
+  (void)text;
+  return std::nullopt;
+#endif
+}
+
 }  // namespace
 
 double ParseAmount(std::string_view text) {
+  if (const auto plain = ReadPlainAscii(text)) return *plain;
   const DecimalNumber number = ReadNumber(text);
   if (!number.found) return 0.0;
   if (number.digit_count == 0) return Signed(number.negative, 0.0);  // only zeros

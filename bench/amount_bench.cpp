@@ -1,10 +1,12 @@
-// How fast the counter reads and writes amounts, side by side with the C library on the same
-// inputs: ParseAmount against strtod, FormatAmount against snprintf("%.16e"). After the usual
+// How fast the counter reads and writes amounts, side by side with the C and C++ libraries on the
+// same inputs: ParseAmount against strtod, FormatAmount against snprintf("%.16e"), and on sixteen
+// plain counter texts both against the floor, std::from_chars and std::to_chars. After the usual
 // table it prints how many times slower (or faster) our own function is for each input set.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +67,59 @@ std::vector<ParseInput> FullWidthAmounts() {
   return inputs;
 }
 
+// Sixteen texts as they stand in the counter's boxes: sheet counts, prices, fees, charges.
+const std::vector<std::string> kCounterTexts = {"0.60", "100",   "6.00", "3",  "12.5", "1234.56",
+                                                "0.35", "250",   "0",    "1",  "0.5",  "2.00",
+                                                "45",   "99.99", "1000", "7.5"};
+
+std::vector<double> CounterAmounts() {
+  std::vector<double> amounts;
+  for (const auto& text : kCounterTexts) amounts.push_back(amounts::ParseAmount(text));
+  return amounts;
+}
+
+void CounterWithParseAmount(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const auto& text : kCounterTexts) benchmark::DoNotOptimize(amounts::ParseAmount(text));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCounterTexts.size()));
+}
+
+void CounterWithFromChars(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const auto& text : kCounterTexts) {
+      double value = 0;
+      std::from_chars(text.data(), text.data() + text.size(), value);
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCounterTexts.size()));
+}
+
+void CounterWithFormatAmount(benchmark::State& state) {
+  const std::vector<double> amounts = CounterAmounts();
+  for (auto _ : state) {
+    for (const double amount : amounts) {
+      std::string text = amounts::FormatAmount(amount);
+      benchmark::DoNotOptimize(text.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+}
+
+// The shortest text that reads back, kept in a new std::string as FormatAmount's is.
+void CounterWithToChars(benchmark::State& state) {
+  const std::vector<double> amounts = CounterAmounts();
+  for (auto _ : state) {
+    for (const double amount : amounts) {
+      char text[32];
+      std::string kept(text, std::to_chars(text, text + sizeof text, amount).ptr);
+      benchmark::DoNotOptimize(kept.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+}
+
 std::vector<double> FormatInputs() {
   return {0.6, 60, 1.7999999999999998, 1.0 / 3.0, 1e-5, 123456789.123, 5e-324, 1.5e300};
 }
@@ -120,6 +175,8 @@ const std::vector<Pair> kPairs = {
     {"Parse/full_width/ParseAmount", "Parse/full_width/strtod(ascii)"},
     {"Parse/megabyte/ParseAmount", "Parse/megabyte/strtod"},
     {"Format/FormatAmount", "Format/snprintf(%.16e)"},
+    {"Counter/ParseAmount", "Counter/from_chars"},
+    {"Counter/FormatAmount", "Counter/to_chars"},
 };
 
 void RegisterAll() {
@@ -136,6 +193,10 @@ void RegisterAll() {
   register_parse("megabyte", MegabyteTexts(), "strtod");
   benchmark::RegisterBenchmark("Format/FormatAmount", FormatWithFormatAmount);
   benchmark::RegisterBenchmark("Format/snprintf(%.16e)", FormatWithSnprintf);
+  benchmark::RegisterBenchmark("Counter/ParseAmount", CounterWithParseAmount);
+  benchmark::RegisterBenchmark("Counter/from_chars", CounterWithFromChars);
+  benchmark::RegisterBenchmark("Counter/FormatAmount", CounterWithFormatAmount);
+  benchmark::RegisterBenchmark("Counter/to_chars", CounterWithToChars);
 }
 
 // The console table, then one line per pair: CPU time of ours divided by the library's, taken

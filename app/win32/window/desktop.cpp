@@ -12,6 +12,9 @@
 #include "app/win32/system/services.h"
 #include "app/win32/system/text.h"
 #include "app/win32/window/fatal.h"
+#ifdef QUORVANE_HANDLER_CLOCK
+#include "app/win32/window/handler_clock.h"
+#endif
 
 namespace win32 {
 namespace {
@@ -98,6 +101,9 @@ app::Result Desktop::Raise(std::optional<app::Control> control, app::Event event
   // process meanwhile may have changed it: the shell extensions the folder browser loads, a
   // printer or graphics driver. Every handler gets the environment it was written for.
   amounts::ResetFloatingPoint();
+#ifdef QUORVANE_HANDLER_CLOCK
+  const HandlerClock clock(control, event);
+#endif
   if (const auto result = RunHandler(handler, *this, args)) return *result;
   ReportUnfinishedStep();
   return app::Result::False;

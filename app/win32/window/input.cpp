@@ -1,5 +1,6 @@
 #include "app/win32/window/input.h"
 
+#include "app/bindings.h"
 #include "app/input_rules.h"
 #include "app/win32/window/desktop.h"
 #include "app/win32/window/keys.h"
@@ -16,8 +17,10 @@ bool TakeKeyDown(Desktop& desktop, const MSG& message) {
     desktop.MoveFocusAlongTabs(GetKeyState(VK_SHIFT) < 0);
     return true;
   }
+  // Under Wine reading the modifiers is a round trip to the server: only for a box whose keys a
+  // handler takes, not for every key typed anywhere.
   const auto control = desktop.ControlOf(message.hwnd);
-  if (!control) return false;
+  if (!control || !app::FindHandler(*control, app::Event::KeyDown)) return false;
   const app::EventArgs args{.key_code = KeyCodeOf(message.wParam), .shift = ModifierState()};
   return desktop.Raise(*control, app::Event::KeyDown, args) == app::Result::False;
 }

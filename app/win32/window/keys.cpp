@@ -23,9 +23,14 @@ int KeyCodeOf(WPARAM virtual_key) {
   return app::ReportedKeyCode(static_cast<int>(virtual_key));
 }
 
+// The three keys in one reading of the keyboard state: under Wine each reading is a round trip
+// to the server, and this runs for every key a handler takes.
 int ModifierState() {
-  return (IsDown(VK_CONTROL) ? app::kShiftCtrl : 0) + (IsDown(VK_SHIFT) ? app::kShiftShift : 0) +
-         (IsDown(VK_MENU) ? app::kShiftAlt : 0);
+  BYTE keys[256];
+  if (!GetKeyboardState(keys)) return 0;
+  const auto down = [&keys](int virtual_key) { return (keys[virtual_key] & 0x80) != 0; };
+  return (down(VK_CONTROL) ? app::kShiftCtrl : 0) + (down(VK_SHIFT) ? app::kShiftShift : 0) +
+         (down(VK_MENU) ? app::kShiftAlt : 0);
 }
 
 int MouseKeyState(WPARAM mouse_keys) {

@@ -1,6 +1,6 @@
 // Long pasted texts in the boxes whose texts become amounts: the box holds the whole paste, the
 // window keeps answering, and the charge or the total is what the amount rules make of the text.
-// How long the paste takes to show is measured by bench/paste.
+// How long the paste takes to show is measured by bench/input.
 // The texts are 10,000 characters long, about what the system's edit control itself takes in
 // quickly under Wine; megabyte texts are proven on the simulated desktop and on the amount rules
 // directly, where only our own code is measured.

@@ -28,8 +28,10 @@ void Paint(HWND button, WPARAM given_dc, const SkinTools& tools) {
 }
 
 // The button class paints some changes of state at once, bypassing WM_PAINT, in the system's
-// look. While it handles them the button is marked as not to be drawn; then the skin paints it.
-// A group box is left out: marking it would hide the controls inside it too.
+// look. While it handles them the button is marked as not to be drawn; then it is marked for the
+// skin to paint once the thread is idle, not at once: a click (press, focus, release, tick) or a
+// handler that moves the focus on would otherwise paint the button for each message, inside the
+// handler's own time. A group box is left out: marking it would hide the controls inside it too.
 LRESULT WithoutSystemDrawing(HWND button, UINT message, WPARAM wparam, LPARAM lparam) {
   const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
   const bool lock = (style & WS_VISIBLE) && (style & BS_TYPEMASK) != BS_GROUPBOX;
@@ -37,7 +39,7 @@ LRESULT WithoutSystemDrawing(HWND button, UINT message, WPARAM wparam, LPARAM lp
   const LRESULT result = CallNextSubclass(button, message, wparam, lparam);
   if (!IsWindow(button)) return result;
   if (lock) DefWindowProcW(button, WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  InvalidateRect(button, nullptr, FALSE);
   return result;
 }
 
