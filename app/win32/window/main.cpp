@@ -7,6 +7,7 @@
 #include "app/win32/window/fatal.h"
 #include "app/win32/window/input.h"
 #include "app/win32/window/main_window.h"
+#include "app/win32/system/system_dlls.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ int Run(HINSTANCE instance, int show) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  // Before anything can load a DLL by name: none may come from the program's folder.
+  win32::SearchDllsOnlyInTheSystemDirectory();
   win32::TreatAllocationFailureAsFatal();
   return win32::Guarded([&] { return Run(instance, show); });
 }
