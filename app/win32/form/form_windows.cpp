@@ -139,8 +139,8 @@ void StackInFormOrder(const BuiltWindow& built) {
 void RegisterControlClasses() {
   using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
   // Without comctl32 the system's own classes of the same names remain: plainer, still working.
-  const auto init = SystemFunction<InitCommonControlsExFunction>(SystemDll::Comctl32,
-                                                                "InitCommonControlsEx");
+  const auto init =
+      SystemFunction<InitCommonControlsExFunction>(SystemDll::Comctl32, "InitCommonControlsEx");
   if (!init) return;
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;

@@ -45,7 +45,8 @@ Scale PrimaryScreenScale() {
 }
 
 Scale WindowScale(HWND window) {
-  static const auto get_dpi = SystemFunction<GetDpiForWindowFunction>(SystemDll::User32, "GetDpiForWindow");
+  static const auto get_dpi =
+      SystemFunction<GetDpiForWindowFunction>(SystemDll::User32, "GetDpiForWindow");
   const UINT dpi = get_dpi && window ? get_dpi(window) : 0;
   return dpi ? Scale(static_cast<int>(dpi)) : SystemScale();
 }
@@ -57,8 +58,8 @@ int SystemMetric(int index, Scale scale) {
 }
 
 RECT OuterRect(const RECT& client, DWORD style, DWORD ex_style, Scale scale) {
-  static const auto adjust =
-      SystemFunction<AdjustWindowRectExForDpiFunction>(SystemDll::User32, "AdjustWindowRectExForDpi");
+  static const auto adjust = SystemFunction<AdjustWindowRectExForDpiFunction>(
+      SystemDll::User32, "AdjustWindowRectExForDpi");
   RECT outer = client;
   if (adjust) {
     adjust(&outer, style, FALSE, ex_style, static_cast<UINT>(scale.Dpi()));

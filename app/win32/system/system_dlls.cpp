@@ -18,6 +18,8 @@ const wchar_t* FileName(SystemDll dll) {
       return L"comctl32.dll";
     case SystemDll::UxTheme:
       return L"uxtheme.dll";
+    case SystemDll::Msimg32:
+      return L"msimg32.dll";
   }
   return L"";
 }
@@ -45,17 +47,17 @@ HMODULE LoadFromSystemDirectory(const wchar_t* file) {
 void SearchDllsOnlyInTheSystemDirectory() {
   // kernel32 is mapped into every process before the program's first instruction.
   HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
-  const auto set_default = reinterpret_cast<SetDefaultDllDirectoriesFunction>(
-      reinterpret_cast<void*>(kernel32 ? GetProcAddress(kernel32, "SetDefaultDllDirectories")
-                                       : nullptr));
-  if (set_default && set_default(LOAD_LIBRARY_SEARCH_SYSTEM32)) return;
-  SetDllDirectoryW(L"");
+  const auto set_default =
+      reinterpret_cast<SetDefaultDllDirectoriesFunction>(reinterpret_cast<void*>(
+          kernel32 ? GetProcAddress(kernel32, "SetDefaultDllDirectories") : nullptr));
+  if (!set_default || !set_default(LOAD_LIBRARY_SEARCH_SYSTEM32)) SetDllDirectoryW(L"");
+  SystemProcedure(SystemDll::Msimg32, "TransparentBlt");
 }
 
 FARPROC SystemProcedure(SystemDll dll, const char* name) {
   // Loaded once and kept for the program's life; only the window's thread asks.
-  static std::array<HMODULE, 4> modules{};
-  static std::array<bool, 4> tried{};
+  static std::array<HMODULE, 5> modules{};
+  static std::array<bool, 5> tried{};
   const auto place = static_cast<std::size_t>(dll);
   if (!tried[place]) {
     tried[place] = true;

@@ -16,12 +16,16 @@ enum class SystemDll {
   Shcore,    // Windows 8.1 and later
   Comctl32,  // version 6 through the manifest's side-by-side redirection
   UxTheme,
+  Msimg32,  // not the program's: see SearchDllsOnlyInTheSystemDirectory
 };
 
 // From here on the DLLs the program, and the system code it calls, load by name come from the
 // system directory only: SetDefaultDllDirectories where the system has it (Windows 8 and later,
 // Windows 7 with its loader update), else the current folder at least is taken out of the
-// search. To be called before anything can load a DLL.
+// search. To be called before anything can load a DLL. It also loads msimg32 from the system
+// directory: the system's controls load it by name when they first draw, and under Wine that
+// load searches the program's folder whatever the default directories say; loaded already, it is
+// found by its name.
 void SearchDllsOnlyInTheSystemDirectory();
 
 // The function `name` of the system DLL, loaded from the system directory on first use; null

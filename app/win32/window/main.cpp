@@ -3,11 +3,11 @@
 
 #include "amounts/amount_arithmetic.h"
 #include "app/win32/form/form_windows.h"
+#include "app/win32/system/system_dlls.h"
 #include "app/win32/window/desktop.h"
 #include "app/win32/window/fatal.h"
 #include "app/win32/window/input.h"
 #include "app/win32/window/main_window.h"
-#include "app/win32/system/system_dlls.h"
 
 namespace {
 
