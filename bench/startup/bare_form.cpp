@@ -12,6 +12,7 @@
 #include "app/win32/form/fonts.h"
 #include "app/win32/form/form_windows.h"
 #include "app/win32/form/scale.h"
+#include "app/win32/system/system_dlls.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ bool TakeTab(const win32::BuiltWindow& built, const MSG& message) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  win32::SearchDllsOnlyInTheSystemDirectory();
   win32::RegisterControlClasses();
   win32::Fonts fonts(win32::PrimaryScreenScale());
   const win32::BuiltWindow built = win32::CreateFormWindows(instance, Procedure, nullptr, fonts);

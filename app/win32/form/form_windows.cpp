@@ -6,6 +6,7 @@
 
 #include "app/win32/form/fonts.h"
 #include "app/win32/form/scale.h"
+#include "app/win32/system/system_dlls.h"
 #include "app/win32/system/text.h"
 
 namespace win32 {
@@ -144,10 +145,15 @@ void StackInFormOrder(const BuiltWindow& built) {
 }  // namespace
 
 void RegisterControlClasses() {
+  using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+  // Without comctl32 the system's own classes of the same names remain: plainer, still working.
+  const auto init =
+      SystemFunction<InitCommonControlsExFunction>(SystemDll::Comctl32, "InitCommonControlsEx");
+  if (!init) return;
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES;
-  InitCommonControlsEx(&controls);
+  init(&controls);
 }
 
 POINT CentredOrigin(SIZE screen, SIZE window) {

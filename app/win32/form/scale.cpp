@@ -1,5 +1,7 @@
 #include "app/win32/form/scale.h"
 
+#include "app/win32/system/system_dlls.h"
+
 namespace win32 {
 namespace {
 
@@ -9,22 +11,6 @@ using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD
 using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 
 constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
-
-// A function of a system DLL, or null where this system does not have it.
-template <typename Function>
-Function SystemFunction(const wchar_t* dll, const char* name) {
-  HMODULE module = GetModuleHandleW(dll);
-  if (!module) module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (!module) return nullptr;
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-template <typename Function>
-Function User32Function(const char* name) {
-  static HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
-                : nullptr;
-}
 
 }  // namespace
 
@@ -44,7 +30,7 @@ Scale SystemScale() {
 
 Scale MonitorScale(HMONITOR monitor) {
   static const auto get_dpi =
-      SystemFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
+      SystemFunction<GetDpiForMonitorFunction>(SystemDll::Shcore, "GetDpiForMonitor");
   UINT dpi_x = 0;
   UINT dpi_y = 0;
   if (get_dpi && monitor && SUCCEEDED(get_dpi(monitor, kEffectiveDpi, &dpi_x, &dpi_y))) {
@@ -59,20 +45,21 @@ Scale PrimaryScreenScale() {
 }
 
 Scale WindowScale(HWND window) {
-  static const auto get_dpi = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+  static const auto get_dpi =
+      SystemFunction<GetDpiForWindowFunction>(SystemDll::User32, "GetDpiForWindow");
   const UINT dpi = get_dpi && window ? get_dpi(window) : 0;
   return dpi ? Scale(static_cast<int>(dpi)) : SystemScale();
 }
 
 int SystemMetric(int index, Scale scale) {
   static const auto get_metric =
-      User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+      SystemFunction<GetSystemMetricsForDpiFunction>(SystemDll::User32, "GetSystemMetricsForDpi");
   return get_metric ? get_metric(index, static_cast<UINT>(scale.Dpi())) : GetSystemMetrics(index);
 }
 
 RECT OuterRect(const RECT& client, DWORD style, DWORD ex_style, Scale scale) {
-  static const auto adjust =
-      User32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
+  static const auto adjust = SystemFunction<AdjustWindowRectExForDpiFunction>(
+      SystemDll::User32, "AdjustWindowRectExForDpi");
   RECT outer = client;
   if (adjust) {
     adjust(&outer, style, FALSE, ex_style, static_cast<UINT>(scale.Dpi()));

@@ -1,13 +1,22 @@
 #include "app/win32/form/window_builder.h"
 
-#include <uxtheme.h>
-
 #include "app/win32/drawing/group_boxes.h"
 #include "app/win32/drawing/labels.h"
 #include "app/win32/form/colours.h"
+#include "app/win32/system/system_dlls.h"
 
 namespace win32 {
 namespace {
+
+using SetWindowThemeFunction = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+
+// A themed check box ignores the colours it is given; unthemed it draws with the form's. Where the
+// theme functions are missing nothing is themed anyway.
+void TakeThemeOff(HWND window) {
+  static const auto set_theme =
+      SystemFunction<SetWindowThemeFunction>(SystemDll::UxTheme, "SetWindowTheme");
+  if (set_theme) set_theme(window, L"", L"");
+}
 
 // The program's own drawing, given to a control before it is first shown.
 void DrawOwnParts(HWND window, const app::ControlForm& form, const ControlColours& colours) {
@@ -20,8 +29,7 @@ void DrawOwnParts(HWND window, const app::ControlForm& form, const ControlColour
       TakeOverGroupBox(window, colours);
       break;
     case app::Kind::选择框:
-      // A themed check box ignores the colours it is given; these carry the form's.
-      SetWindowTheme(window, L"", L"");
+      TakeThemeOff(window);
       break;
     default:
       break;

@@ -12,7 +12,8 @@ namespace win32 {
 
 inline constexpr UINT kGbkCodePage = 936;
 
-// `bytes` of the code page as UTF-16.
+// `bytes` of the code page as UTF-16. Both conversions throw std::length_error for a text longer
+// than the system's functions take (2^31 - 1 units) rather than convert part of it.
 std::wstring WideFrom(UINT code_page, std::string_view bytes);
 // UTF-16 as bytes of the code page; characters that it cannot hold become "?".
 std::string BytesFrom(UINT code_page, std::wstring_view text);

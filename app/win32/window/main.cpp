@@ -3,6 +3,7 @@
 
 #include "amounts/amount_arithmetic.h"
 #include "app/win32/form/form_windows.h"
+#include "app/win32/system/system_dlls.h"
 #include "app/win32/window/desktop.h"
 #include "app/win32/window/fatal.h"
 #include "app/win32/window/input.h"
@@ -57,6 +58,8 @@ int Run(HINSTANCE instance, int show) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  // Before anything can load a DLL by name: none may come from the program's folder.
+  win32::SearchDllsOnlyInTheSystemDirectory();
   win32::TreatAllocationFailureAsFatal();
   return win32::Guarded([&] { return Run(instance, show); });
 }

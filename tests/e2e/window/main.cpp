@@ -1,5 +1,6 @@
 // The end-to-end tests of quorvane.exe. Run under Wine on a display:
-//   window_e2e --quorvane=PATH --planted-calc=PATH [--ansi-code-page=N] [GoogleTest flags]
+//   window_e2e --quorvane=PATH --planted-calc=PATH [--planted-dll=PATH] [--ansi-code-page=N]
+//              [GoogleTest flags]
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,6 +32,7 @@ int wmain(int argc, wchar_t** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!e2e::TakeOption(argv[i], L"--quorvane=", e2e::programs.quorvane) &&
         !e2e::TakeOption(argv[i], L"--planted-calc=", e2e::programs.planted_calc) &&
+        !e2e::TakeOption(argv[i], L"--planted-dll=", e2e::programs.planted_dll) &&
         !e2e::TakeOption(argv[i], L"--failing-control=", e2e::programs.failing_control) &&
         !e2e::TakeOption(argv[i], L"--ansi-code-page=", e2e::programs.ansi_code_page)) {
       std::fprintf(stderr, "unknown argument: %ls\n", argv[i]);

@@ -14,6 +14,7 @@ namespace e2e {
 struct Programs {
   std::wstring quorvane;      // --quorvane=PATH
   std::wstring planted_calc;  // --planted-calc=PATH
+  std::wstring planted_dll;   // --planted-dll=PATH: a DLL that leaves NAME.ran when it is loaded
   // --failing-control=PATH: quorvane.exe built so that one control cannot be created
   std::wstring failing_control;
   // --ansi-code-page=N: the code page Wine must be running the programs under (936 as on a

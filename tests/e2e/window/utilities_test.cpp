@@ -11,6 +11,7 @@
 #include "tests/e2e/driver/input.h"
 #include "tests/e2e/window/expect.h"
 #include "tests/e2e/window/running_window.h"
+#include "tests/e2e/window/stand_ins.h"
 
 namespace e2e {
 namespace {
@@ -38,38 +39,6 @@ class PlantedFolder {
 
  private:
   fs::path path_;
-};
-
-// The stand-in put in the system directory as calc.exe for one test (a Wine prefix lets the test
-// write there); the calculator that stood there, if any, comes back at the end. A run that ended
-// before it could clean up is tidied up first.
-class SystemCalculator {
- public:
-  SystemCalculator() {
-    wchar_t directory[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
-    directory_ = fs::path(std::wstring(directory, length));
-    if (fs::exists(Saved())) PutBack();
-    std::error_code error;
-    if (fs::exists(Calc())) fs::rename(Calc(), Saved(), error);
-    placed_ = !error && fs::copy_file(fs::path(ProgramsUnderTest().planted_calc), Calc(), error);
-  }
-  ~SystemCalculator() { PutBack(); }
-  bool placed() const { return placed_; }
-  fs::path marker() const { return directory_ / L"planted-calc-ran"; }
-
- private:
-  fs::path Calc() const { return directory_ / L"calc.exe"; }
-  fs::path Saved() const { return directory_ / L"calc.exe.quorvane-saved"; }
-  void PutBack() const {
-    std::error_code ignored;
-    fs::remove(Calc(), ignored);
-    fs::remove(marker(), ignored);
-    if (fs::exists(Saved())) fs::rename(Saved(), Calc(), ignored);
-  }
-
-  fs::path directory_;
-  bool placed_ = false;
 };
 
 // Shows that the plant works: started the way a bare name is searched, from the folder as the
@@ -115,38 +84,6 @@ TEST(Calculator, TheButtonStartsTheSystemsCalcExeNotTheWorkingFolders) {
   app->RequestClose();
   EXPECT_EQ(app->WaitForExit(), std::optional<int>(0));
 }
-
-const fs::path kClientFolder = fs::path(L"C:\\00客户打印保存目录");
-
-// Shown top-level windows of other programs whose title names the client print folder.
-std::vector<HWND> FolderWindows(DWORD quorvane) {
-  std::vector<HWND> found;
-  for (const TopLevelWindow& shown : ShownTopLevelWindows()) {
-    wchar_t title[512] = L"";
-    GetWindowTextW(shown.window, title, 512);
-    if (shown.process_id != quorvane &&
-        std::wstring_view(title).find(L"00客户打印保存目录") != std::wstring_view::npos) {
-      found.push_back(shown.window);
-    }
-  }
-  return found;
-}
-
-// The folder, made for one test when the prefix lacks it, and removed again.
-class ClientFolder {
- public:
-  ClientFolder() : made_(!fs::exists(kClientFolder)) {
-    std::error_code ignored;
-    if (made_) fs::create_directory(kClientFolder, ignored);
-  }
-  ~ClientFolder() {
-    std::error_code ignored;
-    if (made_) fs::remove_all(kClientFolder, ignored);
-  }
-
- private:
-  bool made_;
-};
 
 TEST_F(RunningWindow, AnExistingClientFolderOpens) {
   const ClientFolder folder;
