@@ -11,7 +11,12 @@
 #include "app/win32/system/text.h"
 
 namespace win32 {
-namespace {}  // namespace
+namespace {
+
+// What the system's shutdown screen shows under the program's name while the notes hold text.
+constexpr std::string_view kNotesNotEmpty = "记事框中有内容未保存或处理";
+
+}  // namespace
 
 bool Desktop::Build(WNDPROC main_procedure) {
   fonts_ = Fonts(PrimaryScreenScale());
@@ -62,6 +67,18 @@ app::Result Desktop::Raise(std::optional<app::Control> control, app::Event event
 
 bool Desktop::MayClose() {
   return close_requests_.MayClose([this] { return Raise(std::nullopt, app::Event::CloseQuery); });
+}
+
+void Desktop::NotesChanged() {
+  if (GetWindowTextLengthW(Handle(app::kNotesBox)) > 0) {
+    shutdown_block_.Give(main_, kNotesNotEmpty);
+  } else {
+    shutdown_block_.TakeBack(main_);
+  }
+}
+
+void Desktop::Closing() {
+  shutdown_block_.TakeBack(main_);
 }
 
 void Desktop::RememberFocus() {

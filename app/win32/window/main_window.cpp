@@ -25,6 +25,7 @@ void OnCommand(Desktop& desktop, WPARAM wparam, LPARAM lparam) {
   if (control && HIWORD(wparam) == BN_CLICKED && IsClickable(*control)) {
     desktop.Raise(*control, app::Event::Click);
   }
+  if (control == app::kNotesBox && HIWORD(wparam) == EN_CHANGE) desktop.NotesChanged();
 }
 
 void OnTimer(Desktop& desktop, WPARAM timer) {
@@ -82,6 +83,8 @@ LRESULT Handle(Desktop& desktop, HWND window, UINT message, WPARAM wparam, LPARA
       if (desktop.MayClose()) DestroyWindow(window);
       return 0;
     case WM_QUERYENDSESSION:
+      // A multi-line box reports no change of text set from outside (WM_SETTEXT).
+      desktop.NotesChanged();
       return desktop.MayClose() ? TRUE : FALSE;
     case WM_ACTIVATE:
       return OnActivate(desktop, window, wparam, lparam);
@@ -93,6 +96,7 @@ LRESULT Handle(Desktop& desktop, HWND window, UINT message, WPARAM wparam, LPARA
     case kGetDpiScaledSize:
       return OnGetDpiScaledSize(wparam, lparam);
     case WM_DESTROY:
+      desktop.Closing();
       PostQuitMessage(0);
       return 0;
   }
