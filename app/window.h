@@ -68,6 +68,9 @@ enum class Control : int {
   标签8,
 };
 
+// The notes box: while it holds any text, the window refuses to close.
+inline constexpr Control kNotesBox = Control::编辑框2;
+
 inline constexpr int kControlCount = 47;
 inline constexpr int kFirstControlId = 1001;
 

@@ -33,7 +33,7 @@ Result WindowReady(Window& window, const EventArgs&) {
 // Whatever the notes box holds, a single space or an empty line too, keeps the window open:
 // closing would lose it.
 Result CloseQuery(Window& window, const EventArgs&) {
-  if (amounts::IsEmptyText(window.Text(Control::编辑框2))) return Result::None;
+  if (amounts::IsEmptyText(window.Text(kNotesBox))) return Result::None;
   window.ShowInfoBox(kCloseRefusal, kWarningTitle);
   return Result::False;
 }

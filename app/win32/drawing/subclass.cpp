@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/win32/window/fatal.h"
+
 namespace win32 {
 namespace {
 
@@ -19,6 +21,7 @@ struct Chain {
   std::size_t next = 0;       // how many layers the message in hand has still to pass
   int running = 0;            // messages in hand, nested ones included
   bool destroyed = false;     // WM_NCDESTROY has passed: the handle may go to a new window
+  bool reached = false;       // the probe came through the window's procedures
 };
 
 // A window's messages arrive on the thread that made it, and so its chain lives there too.
@@ -33,6 +36,24 @@ LRESULT CALLBACK Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 
 bool IsOurs(HWND window) {
   return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) == Dispatch;
+}
+
+// A message of no other meaning that Dispatch answers itself, registered when first needed.
+UINT probe_message = 0;
+
+bool IsProbe(UINT message) {
+  return probe_message != 0 && message == probe_message;
+}
+
+// Whether the window's messages still pass the chain when it is not the window's procedure: a
+// procedure put in front of it afterwards passes them on; one that was there before it and took
+// itself out by putting back the procedure it had found has cut the chain off.
+bool IsCutOff(HWND window, Chain& chain) {
+  if (chain.running > 0 || IsOurs(window)) return false;  // a message in hand came through it
+  if (!probe_message) probe_message = RegisterWindowMessageW(L"QuorvaneSubclassChainProbe");
+  chain.reached = false;
+  SendMessageW(window, probe_message, 0, 0);
+  return !chain.reached;
 }
 
 // Layers taken out while messages were in hand go once none is. An empty chain gives the window
@@ -50,40 +71,62 @@ void Tidy(HWND window, Chain& chain) {
   chains.erase(window);
 }
 
+// The chains of windows that ended while cut off from them: they never saw WM_NCDESTROY.
+void ForgetEndedWindows() {
+  std::erase_if(chains, [](const auto& entry) {
+    return entry.second.running == 0 && !IsWindow(entry.first);
+  });
+}
+
+Chain* StartChain(HWND window) {
+  ForgetEndedWindows();
+  Chain& chain = chains[window];
+  chain.own = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch)));
+  if (chain.own) return &chain;
+  chains.erase(window);
+  return nullptr;
+}
+
 LRESULT CALLBACK Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  Chain* chain = ChainOf(window);
-  if (!chain) return DefWindowProcW(window, message, wparam, lparam);
-  // A message sent while another is in hand starts at the top of the chain again.
-  const std::size_t was_next = chain->next;
-  chain->next = chain->layers.size();
-  ++chain->running;
-  if (message == WM_NCDESTROY) chain->destroyed = true;
-  const LRESULT result = CallNextSubclass(window, message, wparam, lparam);
-  --chain->running;
-  chain->next = was_next;
-  Tidy(window, *chain);
-  return result;
+  return Guarded([&]() -> LRESULT {
+    Chain* chain = ChainOf(window);
+    if (!chain) return DefWindowProcW(window, message, wparam, lparam);
+    if (IsProbe(message)) {
+      chain->reached = true;
+      return 0;
+    }
+    // A message sent while another is in hand starts at the top of the chain again.
+    const std::size_t was_next = chain->next;
+    chain->next = chain->layers.size();
+    ++chain->running;
+    if (message == WM_NCDESTROY) chain->destroyed = true;
+    const LRESULT result = CallNextSubclass(window, message, wparam, lparam);
+    --chain->running;
+    chain->next = was_next;
+    Tidy(window, *chain);
+    return result;
+  });
 }
 
 }  // namespace
 
 bool AddSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
-  if (Chain* chain = ChainOf(window)) {
-    for (Layer& layer : chain->layers) {
-      if (layer.procedure == procedure && layer.id == id) {
-        layer.data = data;
-        return true;
-      }
-    }
-    chain->layers.push_back(Layer{procedure, id, data});
-    return true;
+  if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return false;
+  Chain* chain = ChainOf(window);
+  if (chain && IsCutOff(window, *chain)) {
+    chains.erase(window);
+    chain = nullptr;
   }
-  const auto own = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch)));
-  if (!own) return false;
-  Chain& chain = chains[window];
-  chain.own = own;
-  chain.layers.push_back(Layer{procedure, id, data});
+  if (!chain) chain = StartChain(window);
+  if (!chain) return false;
+  for (Layer& layer : chain->layers) {
+    if (layer.procedure == procedure && layer.id == id) {
+      layer.data = data;
+      return true;
+    }
+  }
+  chain->layers.push_back(Layer{procedure, id, data});
   return true;
 }
 
@@ -95,6 +138,11 @@ void RemoveSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id) {
   });
   if (layer == chain->layers.end()) return;
   layer->procedure = nullptr;
+  // A chain cut off from its window has nothing to give back.
+  if (IsCutOff(window, *chain)) {
+    chains.erase(window);
+    return;
+  }
   Tidy(window, *chain);
 }
 

@@ -13,11 +13,14 @@
 namespace win32 {
 
 // Puts `procedure` first in the window's chain, or gives it `data` if it is there already with
-// `id`. False when the window's procedure cannot be replaced (another process's window).
+// `id`. False for a window of another thread, whose messages never pass this thread's chains, or
+// of another process. A chain that the window's messages no longer reach (a procedure that was
+// there before it took itself out, and the chain with it) is dropped, and a new one made.
 bool AddSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data);
 
 // Takes `procedure` with `id` out of the window's chain; once the chain is empty the window has
-// its own procedure back. A chain ends by itself with its window.
+// its own procedure back. A chain ends by itself with its window; one that its window's messages
+// no longer reach goes with its last layer, or before the next window gets a chain.
 void RemoveSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id);
 
 // From within a procedure of the chain: the next one, and at the end the window's own.

@@ -38,6 +38,9 @@ std::optional<app::Result> RunHandler(app::Handler handler, app::Window& window,
   }
 }
 
+// What the system's shutdown screen shows under the program's name while the notes hold text.
+constexpr std::string_view kNotesNotEmpty = "记事框中有内容未保存或处理";
+
 }  // namespace
 
 bool Desktop::Build(WNDPROC main_procedure) {
@@ -121,6 +124,18 @@ void Desktop::ReportUnfinishedStep() {
 
 bool Desktop::MayClose() {
   return close_requests_.MayClose([this] { return Raise(std::nullopt, app::Event::CloseQuery); });
+}
+
+void Desktop::NotesChanged() {
+  if (GetWindowTextLengthW(Handle(app::kNotesBox)) > 0) {
+    shutdown_block_.Give(main_, kNotesNotEmpty);
+  } else {
+    shutdown_block_.TakeBack(main_);
+  }
+}
+
+void Desktop::Closing() {
+  shutdown_block_.TakeBack(main_);
 }
 
 void Desktop::RememberFocus() {

@@ -13,12 +13,15 @@
 #include "app/win32/form/colours.h"
 #include "app/win32/form/fonts.h"
 #include "app/win32/form/window_builder.h"
+#include "app/win32/system/shutdown_block.h"
 
 namespace win32 {
 
 class Desktop final : public app::Window {
  public:
-  explicit Desktop(HINSTANCE instance) : instance_(instance) {}
+  explicit Desktop(HINSTANCE instance,
+                   ShutdownBlockFunctions shutdown_block = SystemShutdownBlockFunctions())
+      : instance_(instance), shutdown_block_(shutdown_block) {}
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
@@ -49,6 +52,12 @@ class Desktop final : public app::Window {
                     const app::EventArgs& args = {});
   // Asks CloseQuery; a request that comes while the question is already open is refused.
   bool MayClose();
+
+  // While the notes hold text the window would refuse a log-off or shut-down, and gives the
+  // system's shutdown screen its reason; the reason goes when they are empty again, and when the
+  // window closes.
+  void NotesChanged();
+  void Closing();
 
   // Keyboard focus that survives deactivation: remembered when the window loses activation,
   // given back when it gets it again.
@@ -93,6 +102,7 @@ class Desktop final : public app::Window {
   bool reporting_unfinished_ = false;               // the report of a step given up is open
   HWND focus_ = nullptr;  // the control that gets the focus when the window is active again
   app::CloseRequests close_requests_;
+  ShutdownBlockReason shutdown_block_;
 };
 
 }  // namespace win32

@@ -21,6 +21,7 @@ void OnCommand(Desktop& desktop, WPARAM wparam, LPARAM lparam) {
   if (control && HIWORD(wparam) == BN_CLICKED && app::RaisesClick(app::FormOf(*control).kind)) {
     desktop.Raise(*control, app::Event::Click);
   }
+  if (control == app::kNotesBox && HIWORD(wparam) == EN_CHANGE) desktop.NotesChanged();
 }
 
 void OnTimer(Desktop& desktop, WPARAM timer) {
@@ -78,6 +79,8 @@ LRESULT Handle(Desktop& desktop, HWND window, UINT message, WPARAM wparam, LPARA
       if (desktop.MayClose()) DestroyWindow(window);
       return 0;
     case WM_QUERYENDSESSION:
+      // A multi-line box reports no change of text set from outside (WM_SETTEXT).
+      desktop.NotesChanged();
       return desktop.MayClose() ? TRUE : FALSE;
     case WM_ACTIVATE:
       return OnActivate(desktop, window, wparam, lparam);
@@ -96,6 +99,7 @@ LRESULT Handle(Desktop& desktop, HWND window, UINT message, WPARAM wparam, LPARA
       if (wparam == SPI_SETHIGHCONTRAST) desktop.FollowSystemColours();
       return DefWindowProcW(window, message, wparam, lparam);
     case WM_DESTROY:
+      desktop.Closing();
       PostQuitMessage(0);
       return 0;
   }

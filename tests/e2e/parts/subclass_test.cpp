@@ -1,9 +1,12 @@
 // The program's own chain of control procedures (the labels', the group boxes' and the skin's):
 // the order messages pass it, a message sent while another is in hand, layers taken out on the
-// way, and the window's own procedure given back.
+// way, and the window's own procedure given back; a window of another thread refused, and a
+// chain cut off from its window by a procedure that was there before it.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/win32/drawing/subclass.h"
@@ -60,20 +63,33 @@ WNDPROC ProcedureOf(HWND window) {
   return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
 }
 
+constexpr wchar_t kTestClass[] = L"QuorvaneSubclassTest";
+
+HWND CreateTestWindow() {
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = OwnProcedure;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = kTestClass;
+  RegisterClassW(&window_class);
+  return CreateWindowExW(0, kTestClass, L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+DWORD_PTR DataOf(LayerSetup& setup) {
+  return reinterpret_cast<DWORD_PTR>(&setup);
+}
+
 class Subclass : public testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = OwnProcedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"QuorvaneSubclassTest";
-    RegisterClassW(&window_class);
-    window_ = CreateWindowExW(0, L"QuorvaneSubclassTest", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateTestWindow();
     ASSERT_NE(window_, nullptr);
     passed.clear();
   }
+  // The layers' setups were the test's own and are gone: the window ends without them.
   void TearDown() override {
+    RemoveSubclass(window_, Layer, 1);
+    RemoveSubclass(window_, OtherLayer, 1);
     if (IsWindow(window_)) DestroyWindow(window_);
   }
 
@@ -163,6 +179,115 @@ TEST_F(Subclass, TheLayersSeeTheirWindowEndAndTheChainGoesWithIt) {
   DestroyWindow(window_);
   EXPECT_EQ(passed, (Steps{"two:destroy", "one:destroy", "own:destroy"}));
   EXPECT_EQ(ChainedWindowCount(), chained) << "a chain outlived its window";
+}
+
+// A window made by a thread of its own, which keeps it until the test is done with it.
+class WindowOfAnotherThread {
+ public:
+  WindowOfAnotherThread() {
+    std::promise<HWND> made;
+    std::future<HWND> window = made.get_future();
+    thread_ = std::thread([this, &made] {
+      HWND own = CreateTestWindow();
+      made.set_value(own);
+      done_.get_future().wait();
+      if (own) DestroyWindow(own);
+    });
+    window_ = window.get();
+  }
+  ~WindowOfAnotherThread() {
+    done_.set_value();
+    thread_.join();
+  }
+  HWND get() const { return window_; }
+
+ private:
+  std::promise<void> done_;
+  std::thread thread_;
+  HWND window_ = nullptr;
+};
+
+// Its messages run on its own thread, which knows nothing of this thread's chains.
+TEST(SubclassAcrossThreads, AWindowOfAnotherThreadIsRefusedAndKeepsItsProcedure) {
+  const WindowOfAnotherThread other;
+  ASSERT_NE(other.get(), nullptr);
+  const std::size_t chained = ChainedWindowCount();
+  LayerSetup one{"one"};
+  EXPECT_FALSE(AddSubclass(other.get(), Layer, 1, DataOf(one)));
+  EXPECT_EQ(ProcedureOf(other.get()), OwnProcedure);
+  EXPECT_EQ(ChainedWindowCount(), chained);
+}
+
+// A procedure that subclassed the window before the chain did, and takes itself out by putting
+// back the procedure it found: that also takes out the chain, which came after it.
+WNDPROC behind_earlier = nullptr;
+LRESULT CALLBACK EarlierProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (Recorded(message)) passed.push_back(Step("earlier", message));
+  return CallWindowProcW(behind_earlier, window, message, wparam, lparam);
+}
+
+// The chain with `setup` as its layer, then cut off by the earlier procedure.
+void ChainAndCutOff(HWND window, LayerSetup& setup) {
+  behind_earlier = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EarlierProcedure)));
+  ASSERT_TRUE(AddSubclass(window, Layer, 1, DataOf(setup)));
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(behind_earlier));
+  ASSERT_EQ(ProcedureOf(window), OwnProcedure);
+}
+
+// How the skin comes back to a window it drew: its layer taken out and added again (a change of
+// style), or given new data (a change of scale).
+struct Reskin {
+  const char* name;
+  bool (*apply)(HWND window, LayerSetup& setup);
+
+  friend void PrintTo(const Reskin& reskin, std::ostream* out) { *out << reskin.name; }
+};
+
+const Reskin kReskins[] = {
+    {"taken out and added again",
+     [](HWND window, LayerSetup& setup) {
+       RemoveSubclass(window, Layer, 1);
+       return AddSubclass(window, Layer, 1, DataOf(setup));
+     }},
+    {"given new data",
+     [](HWND window, LayerSetup& setup) { return AddSubclass(window, Layer, 1, DataOf(setup)); }},
+};
+
+class CutOffChain : public Subclass, public testing::WithParamInterface<Reskin> {};
+
+TEST_P(CutOffChain, ALayerAddedAgainReachesTheWindow) {
+  LayerSetup old_setup{"old"}, new_setup{"new"};
+  ChainAndCutOff(window_, old_setup);
+  passed.clear();
+  EXPECT_TRUE(GetParam().apply(window_, new_setup));
+  Ask();
+  EXPECT_EQ(passed, (Steps{"new:ask", "own:ask"})) << "the layer was added and sees nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reskins, CutOffChain, testing::ValuesIn(kReskins));
+
+TEST_F(Subclass, AChainCutOffFromItsWindowGoesWithItsLastLayer) {
+  const std::size_t chained = ChainedWindowCount();
+  LayerSetup one{"one"};
+  ChainAndCutOff(window_, one);
+  RemoveSubclass(window_, Layer, 1);
+  EXPECT_EQ(ChainedWindowCount(), chained);
+  EXPECT_EQ(ProcedureOf(window_), OwnProcedure);
+}
+
+// The cut-off chain never sees its window's end; it goes before the next window gets a chain, so
+// that chains never pile up and a later window that gets the same handle starts afresh.
+TEST_F(Subclass, AChainCutOffFromItsWindowDoesNotOutliveIt) {
+  const std::size_t chained = ChainedWindowCount();
+  LayerSetup one{"one"}, two{"two"};
+  ChainAndCutOff(window_, one);
+  DestroyWindow(window_);
+  HWND next = CreateTestWindow();
+  ASSERT_NE(next, nullptr);
+  ASSERT_TRUE(AddSubclass(next, Layer, 1, DataOf(two)));
+  EXPECT_EQ(ChainedWindowCount(), chained + 1) << "the cut-off chain outlived its window";
+  DestroyWindow(next);
 }
 
 }  // namespace

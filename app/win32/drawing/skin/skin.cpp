@@ -5,6 +5,7 @@
 #include "app/win32/drawing/skin/controls.h"
 #include "app/win32/drawing/skin/palette.h"
 #include "app/win32/form/colours.h"
+#include "app/win32/window/fatal.h"
 
 namespace win32 {
 namespace {
@@ -24,14 +25,18 @@ thread_local SkinInForce skin;
 using WindowVisitor = void (*)(HWND);
 
 BOOL CALLBACK VisitWindow(HWND window, LPARAM visitor) {
-  reinterpret_cast<WindowVisitor>(visitor)(window);
-  return TRUE;
+  return Guarded([&] {
+    reinterpret_cast<WindowVisitor>(visitor)(window);
+    return TRUE;
+  });
 }
 
 BOOL CALLBACK VisitWindowAndDescendants(HWND window, LPARAM visitor) {
-  VisitWindow(window, visitor);
-  EnumChildWindows(window, VisitWindow, visitor);
-  return TRUE;
+  return Guarded([&] {
+    VisitWindow(window, visitor);
+    EnumChildWindows(window, VisitWindow, visitor);
+    return TRUE;
+  });
 }
 
 // Every window of the thread: its top-level windows (the main window, message boxes) and all
@@ -57,8 +62,10 @@ void RepaintThreadWindows() {
 // Windows created from now on are skinned before they first paint, the buttons that a message
 // box creates for itself included.
 LRESULT CALLBACK SkinNewWindow(int code, WPARAM wparam, LPARAM lparam) {
-  if (code == HCBT_CREATEWND && skin.tools) Skin(reinterpret_cast<HWND>(wparam));
-  return CallNextHookEx(nullptr, code, wparam, lparam);
+  return Guarded([&] {
+    if (code == HCBT_CREATEWND && skin.tools) Skin(reinterpret_cast<HWND>(wparam));
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  });
 }
 
 void RemoveSkin() {
