@@ -1,17 +1,16 @@
 #include "app/win32/system/shutdown_block.h"
 
+#include "app/win32/system/system_dlls.h"
 #include "app/win32/system/text.h"
 
 namespace win32 {
 
 ShutdownBlockFunctions SystemShutdownBlockFunctions() {
-  HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  if (!user32) return {};
-  return ShutdownBlockFunctions{
-      reinterpret_cast<decltype(ShutdownBlockFunctions::create)>(
-          reinterpret_cast<void*>(GetProcAddress(user32, "ShutdownBlockReasonCreate"))),
-      reinterpret_cast<decltype(ShutdownBlockFunctions::destroy)>(
-          reinterpret_cast<void*>(GetProcAddress(user32, "ShutdownBlockReasonDestroy")))};
+  using Functions = ShutdownBlockFunctions;
+  return Functions{
+      SystemFunction<decltype(Functions::create)>(SystemDll::User32, "ShutdownBlockReasonCreate"),
+      SystemFunction<decltype(Functions::destroy)>(SystemDll::User32,
+                                                   "ShutdownBlockReasonDestroy")};
 }
 
 void ShutdownBlockReason::Give(HWND window, std::string_view reason) {

@@ -102,8 +102,9 @@ bool PlantLeavesItsMarker(const ProgramFolder& folder) {
   return fs::exists(probe.wstring() + L".ran");
 }
 
-constexpr Step kTypicalRequest[] = {
-    Type(L"100"), Press(VK_RETURN), Click(按钮3), Click(编辑框11), Type(L"10"), Click(按钮6),
+const Action kTypicalRequest[] = {
+    {Do::Type, "100"},     {Do::Enter},      {Do::Click, 按钮3},
+    {Do::Click, 编辑框11}, {Do::Type, "10"}, {Do::Click, 按钮6},
 };
 
 TEST(PlantedDlls, NoneRunsWhileTheOperatorWorks) {
