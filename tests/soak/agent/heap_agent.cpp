@@ -21,6 +21,7 @@ namespace {
 struct Held {
   unsigned long long busy_bytes = 0;
   unsigned long long busy_blocks = 0;
+  unsigned long long committed = 0;  // of the heap's regions: touched or not, free or busy
 };
 
 // The heap is locked while it is walked: the program's own thread may allocate meanwhile.
@@ -29,6 +30,7 @@ Held Walk(HANDLE heap) {
   if (!HeapLock(heap)) return held;
   PROCESS_HEAP_ENTRY entry{};
   while (HeapWalk(heap, &entry)) {
+    if ((entry.wFlags & PROCESS_HEAP_REGION) != 0) held.committed += entry.Region.dwCommittedSize;
     if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) == 0) continue;
     held.busy_bytes += entry.cbData;
     ++held.busy_blocks;
@@ -59,6 +61,7 @@ __declspec(dllexport) DWORD WINAPI soak_read_heaps(void*) {
     } else {
       figures.wine_bytes += held.busy_bytes;
       figures.wine_blocks += held.busy_blocks;
+      figures.wine_committed += held.committed;
     }
     if (heaps[i] == GetProcessHeap()) figures.process_heap_bytes = held.busy_bytes;
   }

@@ -8,6 +8,7 @@
 
 #include "app/form.h"
 #include "app/win32/system/text.h"
+#include "tests/e2e/driver/driver.h"
 
 namespace soak {
 namespace {
@@ -57,11 +58,16 @@ std::size_t ShownAtOnce(const app::ControlForm& form) {
   return static_cast<std::size_t>(per_line * lines);
 }
 
-bool SetText(HWND box, const std::string& gbk) {
+// Sets the text and waits until the box has painted it: RedrawWindow with RDW_UPDATENOW on
+// another process's window sends it WM_PAINT and returns once it is painted.
+bool Show(HWND box, const std::string& gbk) {
   const std::wstring wide = win32::WideFromGbk(gbk);
   DWORD_PTR result = 0;
-  return SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
-                             SMTO_NORMAL, 10000, &result) != 0;
+  if (!SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_NORMAL,
+                           e2e::kPatienceMs, &result)) {
+    return false;
+  }
+  return RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW) != 0;
 }
 
 }  // namespace
@@ -89,11 +95,12 @@ WarmUpFigures DrawInEveryFont(LiveWindow& window, const std::string& characters)
     for (std::size_t at = 0; at < each.size(); at += chunk) {
       std::string shown;
       for (std::size_t i = at; i < std::min(each.size(), at + chunk); ++i) shown += each[i];
-      figures.settled = SetText(handle, shown) && window.Settle() && figures.settled;
+      figures.settled = Show(handle, shown) && figures.settled;
       ++figures.texts;
     }
-    figures.settled = SetText(handle, before) && window.Settle() && figures.settled;
+    figures.settled = Show(handle, before) && figures.settled;
   }
+  figures.settled = window.Settle() && figures.settled;
   return figures;
 }
 

@@ -36,10 +36,11 @@ namespace {
 // does a leak of a few hundred bytes per action over ten thousand actions.
 constexpr soak::Resources kGrowthLimit{16, 4, 8, 2 << 20};
 // Our memory, the busy bytes of the C runtime heap, stays the same to the byte from one reading
-// to the next once the window has been used: the texts live in the edit controls (Wine's heap),
-// and what a handler allocates it frees before it returns. 16 KiB leaves room for a handler's
-// strings caught in a reading, and a leak of 100 bytes per action exceeds it within 170 actions.
-constexpr unsigned long long kOurGrowthLimit = 16 << 10;
+// to the next once the window has been used (85,897 bytes in the 64-bit program over 30,000
+// actions): the texts live in the edit controls, in Wine's heap, and a handler frees what it
+// allocates before it returns, before the reading. 8 KiB leaves room for a few strings kept by
+// a change of state; a leak of 100 bytes per action exceeds it within 82 actions.
+constexpr unsigned long long kOurGrowthLimit = 8 << 10;
 // Wine's heaps, once the warm-up has drawn every character and the first actions have opened
 // every kind of box and menu, keep what Wine caches and the texts of the boxes; measured over
 // 30,000 actions (README: "Soak runs").
@@ -112,10 +113,12 @@ class Soak {
     const std::vector<soak::Action> actions =
         soak::Generate(options_.seed, options_.actions, soak::Profile::OneWindow);
     const std::string characters = soak::CharactersTyped(actions);
+    if (!Measure("before the warm-up")) return false;
+    const ULONGLONG start = GetTickCount64();
     const soak::WarmUpFigures done = soak::DrawInEveryFont(window_, characters);
     if (!done.settled) return Stop("the program stopped answering in the warm-up") == 0;
-    std::printf("warm-up: %zu characters drawn in %zu fonts, %zu texts set\n", done.characters,
-                done.fonts, done.texts);
+    std::printf("warm-up: %zu characters drawn in %zu fonts, %zu texts set, in %llu ms\n",
+                done.characters, done.fonts, done.texts, GetTickCount64() - start);
     return Measure("after the warm-up");
   }
 
@@ -182,10 +185,11 @@ class Soak {
     readings_.push_back(Reading{when, *read, *heaps, TextBytes()});
     const soak::Resources& r = readings_.back().resources;
     std::printf(
-        "%-28s ours %8llu  Wine's %9llu  private %8lld KiB  GDI %4lld  USER %3lld  handles %4lld"
-        "  (texts %zu bytes)\n",
-        when.c_str(), heaps->ours_bytes, heaps->wine_bytes, r.private_bytes / 1024, r.gdi_objects,
-        r.user_objects, r.handles, readings_.back().text_bytes);
+        "%-28s ours %6llu  Wine's %7llu (of %5llu KiB)  private %6lld KiB  GDI %4lld  USER %3lld  "
+        "handles %4lld  (texts %zu bytes)\n",
+        when.c_str(), heaps->ours_bytes, heaps->wine_bytes, heaps->wine_committed / 1024,
+        r.private_bytes / 1024, r.gdi_objects, r.user_objects, r.handles,
+        readings_.back().text_bytes);
     std::fflush(stdout);
     return true;
   }
