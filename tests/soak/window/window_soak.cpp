@@ -41,10 +41,12 @@ constexpr soak::Resources kGrowthLimit{16, 4, 8, 2 << 20};
 // allocates before it returns, before the reading. 8 KiB leaves room for a few strings kept by
 // a change of state; a leak of 100 bytes per action exceeds it within 82 actions.
 constexpr unsigned long long kOurGrowthLimit = 8 << 10;
-// Wine's heaps, once the warm-up has drawn every character and the first actions have opened
-// every kind of box and menu, keep what Wine caches and the texts of the boxes; measured over
-// 30,000 actions (README: "Soak runs").
-constexpr unsigned long long kWineGrowthLimit = 512 << 10;
+// Wine's heaps, once the first actions have opened every kind of box and menu, hold what the
+// boxes and menus hold at the moment: over 30,000 actions their busy bytes went up and down
+// between 410 and 620 KB, 150 KB at most from one reading to another, with no trend. 256 KiB
+// above the baseline holds that wander; a cache that keeps growing, such as 266 bytes for each
+// of a thousand new glyphs, exceeds it.
+constexpr unsigned long long kWineGrowthLimit = 256 << 10;
 constexpr long long kTicksPerReading = 600;
 // Actions shown before a failure, to replay them or paste them into a test.
 constexpr std::size_t kActionsShown = 40;
