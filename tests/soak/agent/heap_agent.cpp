@@ -3,7 +3,7 @@
 //
 // The program allocates only through the C runtime (operator new and std::string end in msvcrt's
 // malloc), and msvcrt keeps a heap of its own (_get_heap_handle), apart from the process heap
-// that Wine's DLLs allocate from (window texts, fonts and their glyphs, dialogs). The bytes held
+// that Wine's DLLs allocate from (window texts, menus, dialogs). The bytes held
 // in busy blocks of the C runtime heap are ours: a leak of ours raises them by what it keeps. The
 // busy bytes of every other heap are Wine's.
 //

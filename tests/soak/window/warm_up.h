@@ -1,7 +1,8 @@
-// The soak's warm-up: Wine keeps, in its process heap, what it made for each character the first
-// time one is drawn in a font (its glyph), and keeps it for the life of the process. Drawing every
-// character a run will type in every font of the edit boxes before the run is measured leaves
-// that cache full, so that what Wine's heap does afterwards can be held to a bound.
+// The soak's warm-up: Wine keeps what it made for each character the first time one is drawn in
+// a font (the glyph, its metrics), for the life of the process; Wine 8 keeps it on the Unix side
+// of its GDI (win32u), outside the Windows heaps, where only the private bytes see it. Drawing
+// every character a run will type in every font of the edit boxes before the run is measured
+// leaves that cache full, so that the run's private bytes are held to their limit without it.
 #pragma once
 
 #include <cstddef>
