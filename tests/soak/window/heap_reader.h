@@ -23,8 +23,7 @@ class HeapReader {
 
   // Empty when the agent is loaded, otherwise why not.
   const std::string& Failure() const { return failure_; }
-  // Nothing when the heaps could not be read, or when the C runtime heap is the process heap
-  // and ours cannot be told from Wine's; Failure() then says why.
+  // Nothing when the heaps could not be read; Failure() then says why.
   std::optional<HeapFigures> Read();
   // Makes the program keep `bytes` more of the C runtime heap, never freed: a planted leak.
   bool Leak(std::size_t bytes);

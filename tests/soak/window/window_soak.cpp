@@ -227,10 +227,22 @@ class Soak {
       check("USER objects", r.user_objects, base.user_objects, kGrowthLimit.user_objects);
       check("handles", r.handles, base.handles, kGrowthLimit.handles);
       check("private bytes", r.private_bytes, base.private_bytes, kGrowthLimit.private_bytes);
+      if (heaps.crt_is_process_heap) {
+        // A C runtime that allocates from the process heap (Windows' own msvcrt may): ours
+        // cannot be told from the system's, and the two together are held to the system's limit.
+        check("the heaps' busy bytes (ours and the system's)",
+              reading.heaps.ours_bytes + reading.heaps.wine_bytes,
+              heaps.ours_bytes + heaps.wine_bytes, kWineGrowthLimit);
+        continue;
+      }
       check("our memory (C runtime heap, busy bytes)", reading.heaps.ours_bytes, heaps.ours_bytes,
             kOurGrowthLimit);
       check("Wine's memory (its heaps, busy bytes)", reading.heaps.wine_bytes, heaps.wine_bytes,
             kWineGrowthLimit);
+    }
+    if (heaps.crt_is_process_heap) {
+      std::printf(
+          "the C runtime allocates from the process heap: ours is read with the system's\n");
     }
     return grew;
   }
