@@ -1,15 +1,19 @@
-// The operator who never stops, against the real quorvane.exe under Wine (or on Windows): the
+// The operator who never stops, against the real quorvane.exe under Wine (or on Windows): a
+// warm-up first draws every character the run will type in every font of the edit boxes; then the
 // seeded generator drives the window with real input, every rule is checked after every action,
-// and the process's GDI objects, USER objects, handles and private bytes are read back at
-// checkpoints. Then an hour of timer ticks runs, with the fee-floor warning opened and closed
-// while keys are typed; then the window is closed and must end with exit code 0.
+// and the process's GDI objects, USER objects, handles and private bytes, and the busy bytes of
+// its heaps (ours, the C runtime's, apart from Wine's) are read back at checkpoints. Then an hour
+// of timer ticks runs, with the fee-floor warning opened and closed while keys are typed; then the
+// window is closed and must end with exit code 0.
 //
 //   window_soak --quorvane=PATH [--seed=S] [--actions=N] [--baseline=N] [--every=N]
-//               [--hour-ticks=N] [--ticks-per-warning=N]
+//               [--hour-ticks=N] [--ticks-per-warning=N] [--plant-leak=BYTES]
 //
-// Readings are taken once the first `baseline` actions are played, then every `every` actions,
-// every 600 ticks of the hour and at the end; none may exceed the baseline reading by more than
-// the limits below. A reading that fails stops the run: a quantity not measured is never flat. The
+// Readings are taken before and after the warm-up, once the first `baseline` actions are played,
+// then every `every` actions, every 600 ticks of the hour and at the end; none after the baseline
+// may exceed the baseline reading by more than the limits below. A reading that fails stops the
+// run: a quantity not measured is never flat. --plant-leak makes the program keep that many bytes
+// of its C runtime heap after every action, to show that the rule for our memory catches it. The
 // program exits with 0 when every rule held, 1 otherwise.
 #include <cstdio>
 #include <deque>
@@ -293,7 +297,7 @@ int wmain(int argc, wchar_t** argv) {
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: window_soak --quorvane=PATH [--seed=S] [--actions=N] [--baseline=N] "
-                 "[--every=N] [--hour-ticks=N] [--ticks-per-warning=N]\n");
+                 "[--every=N] [--hour-ticks=N] [--ticks-per-warning=N] [--plant-leak=BYTES]\n");
     return 2;
   }
   auto app = e2e::Quorvane::Start({options.quorvane, {}});
