@@ -47,7 +47,7 @@ constexpr soak::Resources kGrowthLimit{16, 4, 8, 2 << 20};
 constexpr unsigned long long kOurGrowthLimit = 8 << 10;
 // Wine's heaps, once the first actions have opened every kind of box and menu, hold what the
 // boxes and menus hold at the moment: over 30,000 actions their busy bytes went up and down
-// between 410 and 620 KB, 150 KB at most from one reading to another, with no trend. 256 KiB
+// between 410 and 635 KB, 150 KB at most from one reading to another, with no trend. 256 KiB
 // above the baseline holds that wander; a cache that keeps growing by 10 bytes an action
 // exceeds it within 30,000 actions.
 constexpr unsigned long long kWineGrowthLimit = 256 << 10;
