@@ -1,6 +1,6 @@
 // Where the private bytes of quorvane.exe go: one kind of action repeated against the real window,
-// the process's resources read back as it goes. The soak plays every kind mixed; this tells them
-// apart.
+// the process's resources and heaps (ours and Wine's) read back as it goes. The soak plays every
+// kind mixed; this tells them apart.
 //
 //   memory_probe --quorvane=PATH --kind=KIND [--repeats=N] [--every=N]
 //   memory_probe --quorvane=PATH --kind=mix [--seed=S] [--without=K,K...] [--repeats=N]
@@ -25,6 +25,7 @@
 #include "tests/e2e/driver/driver.h"
 #include "tests/soak/arguments.h"
 #include "tests/soak/generator.h"
+#include "tests/soak/window/heap_reader.h"
 #include "tests/soak/window/live_run.h"
 #include "tests/soak/window/live_window.h"
 #include "tests/soak/window/resources.h"
@@ -110,23 +111,34 @@ std::set<int> KindsFrom(std::wstring_view list) {
   return kinds;
 }
 
+// What is read back from the process: from outside it, and inside it by the soak's agent.
+struct Readers {
+  explicit Readers(DWORD process_id) : resources(process_id), heaps(process_id) {}
+  soak::ResourceReader resources;
+  soak::HeapReader heaps;
+};
+
 // One line of readings after `done` actions of `kind`; a reading that fails is said, never shown
 // as a number.
-void PrintReading(soak::ResourceReader& reader, std::wstring_view kind, unsigned long long done) {
-  if (const std::optional<soak::Resources> r = reader.Read()) {
-    std::printf("%ls %6llu  GDI %4lld  USER %4lld  handles %4lld  private %8lld KiB\n",
-                std::wstring(kind).c_str(), done, r->gdi_objects, r->user_objects, r->handles,
-                r->private_bytes / 1024);
+void PrintReading(Readers& reader, std::wstring_view kind, unsigned long long done) {
+  const std::optional<soak::Resources> r = reader.resources.Read();
+  const std::optional<soak::HeapFigures> heaps = reader.heaps.Read();
+  if (r && heaps) {
+    std::printf(
+        "%ls %6llu  GDI %4lld  USER %4lld  handles %4lld  private %8lld KiB  ours %8llu  Wine's "
+        "%9llu\n",
+        std::wstring(kind).c_str(), done, r->gdi_objects, r->user_objects, r->handles,
+        r->private_bytes / 1024, heaps->ours_bytes, heaps->wine_bytes);
   } else {
-    std::printf("%ls %6llu  not measured: %s\n", std::wstring(kind).c_str(), done,
-                reader.Failure().c_str());
+    std::printf("%ls %6llu  not measured: %s%s\n", std::wstring(kind).c_str(), done,
+                reader.resources.Failure().c_str(), reader.heaps.Failure().c_str());
   }
   std::fflush(stdout);
 }
 
 // Plays `count` of the soak's actions, those of the left-out kinds skipped; true when every rule
 // held.
-bool PlayMix(soak::LiveWindow& window, soak::ResourceReader& reader, unsigned long long seed,
+bool PlayMix(soak::LiveWindow& window, Readers& reader, unsigned long long seed,
              const std::set<int>& without, unsigned long long count, unsigned long long every) {
   soak::LiveRun run(window);
   soak::Generator generator(seed, soak::Profile::OneWindow);
@@ -170,7 +182,7 @@ int wmain(int argc, wchar_t** argv) {
   auto app = e2e::Quorvane::Start({quorvane, {}});
   if (!app) return 1;
   soak::LiveWindow window(*app);
-  soak::ResourceReader reader(app->ProcessId());
+  Readers reader(app->ProcessId());
   if (kind == L"mix") {
     // The notes may hold text now: the program is ended, not closed.
     const bool held = PlayMix(window, reader, seed, without, repeats, every);

@@ -1,15 +1,19 @@
-// The operator who never stops, against the real quorvane.exe under Wine (or on Windows): the
+// The operator who never stops, against the real quorvane.exe under Wine (or on Windows): a
+// warm-up first draws every character the run will type in every font of the edit boxes; then the
 // seeded generator drives the window with real input, every rule is checked after every action,
-// and the process's GDI objects, USER objects, handles and private bytes are read back at
-// checkpoints. Then an hour of timer ticks runs, with the fee-floor warning opened and closed
-// while keys are typed; then the window is closed and must end with exit code 0.
+// and the process's GDI objects, USER objects, handles and private bytes, and the busy bytes of
+// its heaps (ours, the C runtime's, apart from Wine's) are read back at checkpoints. Then an hour
+// of timer ticks runs, with the fee-floor warning opened and closed while keys are typed; then the
+// window is closed and must end with exit code 0.
 //
 //   window_soak --quorvane=PATH [--seed=S] [--actions=N] [--baseline=N] [--every=N]
-//               [--hour-ticks=N] [--ticks-per-warning=N]
+//               [--hour-ticks=N] [--ticks-per-warning=N] [--plant-leak=BYTES]
 //
-// Readings are taken once the first `baseline` actions are played, then every `every` actions,
-// every 600 ticks of the hour and at the end; none may exceed the baseline reading by more than
-// the limits below. A reading that fails stops the run: a quantity not measured is never flat. The
+// Readings are taken before and after the warm-up, once the first `baseline` actions are played,
+// then every `every` actions, every 600 ticks of the hour and at the end; none after the baseline
+// may exceed the baseline reading by more than the limits below. A reading that fails stops the
+// run: a quantity not measured is never flat. --plant-leak makes the program keep that many bytes
+// of its C runtime heap after every action, to show that the rule for our memory catches it. The
 // program exits with 0 when every rule held, 1 otherwise.
 #include <cstdio>
 #include <deque>
@@ -22,9 +26,11 @@
 #include "tests/e2e/driver/driver.h"
 #include "tests/soak/arguments.h"
 #include "tests/soak/generator.h"
+#include "tests/soak/window/heap_reader.h"
 #include "tests/soak/window/live_run.h"
 #include "tests/soak/window/live_window.h"
 #include "tests/soak/window/resources.h"
+#include "tests/soak/window/warm_up.h"
 
 namespace {
 
@@ -33,6 +39,18 @@ namespace {
 // leak of one object per action or per box exceeds these long before the end of a run, and so
 // does a leak of a few hundred bytes per action over ten thousand actions.
 constexpr soak::Resources kGrowthLimit{16, 4, 8, 2 << 20};
+// Our memory, the busy bytes of the C runtime heap, stays the same to the byte from one reading
+// to the next once the window has been used (85,897 bytes in the 64-bit program over 30,000
+// actions): the texts live in the edit controls, in Wine's heap, and a handler frees what it
+// allocates before it returns, before the reading. 8 KiB leaves room for a few strings kept by
+// a change of state; a leak of 100 bytes per action exceeds it within 82 actions.
+constexpr unsigned long long kOurGrowthLimit = 8 << 10;
+// Wine's heaps, once the first actions have opened every kind of box and menu, hold what the
+// boxes and menus hold at the moment: over 30,000 actions their busy bytes went up and down
+// between 410 and 635 KB, 150 KB at most from one reading to another, with no trend. 256 KiB
+// above the baseline holds that wander; a cache that keeps growing by 10 bytes an action
+// exceeds it within 30,000 actions.
+constexpr unsigned long long kWineGrowthLimit = 256 << 10;
 constexpr long long kTicksPerReading = 600;
 // Actions shown before a failure, to replay them or paste them into a test.
 constexpr std::size_t kActionsShown = 40;
@@ -45,6 +63,7 @@ struct Options {
   unsigned long long every = 1000;
   unsigned long long hour_ticks = 3600;
   unsigned long long ticks_per_warning = 10;
+  unsigned long long plant_leak = 0;  // bytes the program is made to keep on every action
 };
 
 bool Parse(int argc, wchar_t** argv, Options& options) {
@@ -58,7 +77,8 @@ bool Parse(int argc, wchar_t** argv, Options& options) {
                !soak::TakeNumber<wchar_t>(argument, L"--every=", options.every) &&
                !soak::TakeNumber<wchar_t>(argument, L"--hour-ticks=", options.hour_ticks) &&
                !soak::TakeNumber<wchar_t>(argument, L"--ticks-per-warning=",
-                                          options.ticks_per_warning)) {
+                                          options.ticks_per_warning) &&
+               !soak::TakeNumber<wchar_t>(argument, L"--plant-leak=", options.plant_leak)) {
       return false;
     }
   }
@@ -68,25 +88,46 @@ bool Parse(int argc, wchar_t** argv, Options& options) {
 struct Reading {
   std::string when;
   soak::Resources resources;
+  soak::HeapFigures heaps;
   std::size_t text_bytes;  // what the edit boxes hold: memory that is data, not a leak
 };
 
 class Soak {
  public:
   Soak(const Options& options, e2e::Quorvane& app)
-      : options_(options), window_(app), run_(window_), reader_(app.ProcessId()) {}
+      : options_(options),
+        window_(app),
+        run_(window_),
+        reader_(app.ProcessId()),
+        heaps_(app.ProcessId()) {}
 
   int Run() {
     if (!reader_.Opened()) return Stop("the process cannot be read");
+    if (!heaps_.Failure().empty()) return Stop("the heaps cannot be read: " + heaps_.Failure());
     if (const std::string problem = soak::GdiReaderProblem(); !problem.empty()) {
       return Stop("the GDI object count does not follow objects made and deleted: " + problem);
     }
-    if (!PlayActions() || !PlayHour() || !Close()) return 1;
+    if (!WarmUp() || !PlayActions() || !PlayHour() || !Close()) return 1;
     PrintFigures();
     return Grew() ? 1 : 0;
   }
 
  private:
+  // Every character the run will type, drawn once in every font of the edit boxes, so that Wine
+  // has cached the glyphs before the run is measured.
+  bool WarmUp() {
+    const std::vector<soak::Action> actions =
+        soak::Generate(options_.seed, options_.actions, soak::Profile::OneWindow);
+    const std::string characters = soak::CharactersTyped(actions);
+    if (!Measure("before the warm-up")) return false;
+    const ULONGLONG start = GetTickCount64();
+    const soak::WarmUpFigures done = soak::DrawInEveryFont(window_, characters);
+    if (!done.settled) return Stop("the program stopped answering in the warm-up") == 0;
+    std::printf("warm-up: %zu characters drawn in %zu fonts, %zu texts set, in %llu ms\n",
+                done.characters, done.fonts, done.texts, GetTickCount64() - start);
+    return Measure("after the warm-up");
+  }
+
   bool PlayActions() {
     soak::Generator generator(options_.seed, soak::Profile::OneWindow);
     for (unsigned long long played = 1; played <= options_.actions; ++played) {
@@ -95,9 +136,13 @@ class Soak {
       if (recent_.size() > kActionsShown) recent_.pop_front();
       if (const auto failure = run_.Play(action)) return Report(*failure);
       if (!window_.Running()) return Stop("the window closed in the middle of the run") == 0;
+      if (options_.plant_leak > 0 && !heaps_.Leak(options_.plant_leak)) {
+        return Stop("the leak could not be planted") == 0;
+      }
       const bool checkpoint = played == options_.baseline ||
                               (played > options_.baseline && played % options_.every == 0) ||
                               played == options_.actions;
+      if (played == options_.baseline) baseline_ = readings_.size();
       if (checkpoint && !Measure("after " + std::to_string(played) + " actions")) return false;
     }
     return true;
@@ -141,11 +186,15 @@ class Soak {
     if (!window_.Settle()) return Stop("the program stopped answering before a reading") == 0;
     const std::optional<soak::Resources> read = reader_.Read();
     if (!read) return Stop("no reading " + when + ": " + reader_.Failure()) == 0;
-    readings_.push_back(Reading{when, *read, TextBytes()});
+    const std::optional<soak::HeapFigures> heaps = heaps_.Read();
+    if (!heaps) return Stop("no reading of the heaps " + when + ": " + heaps_.Failure()) == 0;
+    readings_.push_back(Reading{when, *read, *heaps, TextBytes()});
     const soak::Resources& r = readings_.back().resources;
     std::printf(
-        "%-28s GDI %5lld  USER %5lld  handles %5lld  private %8lld KiB  (texts %zu bytes)\n",
-        when.c_str(), r.gdi_objects, r.user_objects, r.handles, r.private_bytes / 1024,
+        "%-28s ours %6llu  Wine's %7llu (of %5llu KiB)  private %6lld KiB  GDI %4lld  USER %3lld  "
+        "handles %4lld  (texts %zu bytes)\n",
+        when.c_str(), heaps->ours_bytes, heaps->wine_bytes, heaps->wine_committed / 1024,
+        r.private_bytes / 1024, r.gdi_objects, r.user_objects, r.handles,
         readings_.back().text_bytes);
     std::fflush(stdout);
     return true;
@@ -159,15 +208,18 @@ class Soak {
     return bytes;
   }
 
-  // Every reading after the baseline stays within the limits of it.
+  // Every reading after the baseline stays within the limits of it; the warm-up's reading is
+  // shown, not held to them.
   bool Grew() const {
-    if (readings_.empty()) {
-      std::printf("GROWTH: nothing was measured\n");
+    if (baseline_ >= readings_.size()) {
+      std::printf("GROWTH: nothing was measured after the baseline\n");
       return true;
     }
-    const soak::Resources& base = readings_.front().resources;
+    const soak::Resources& base = readings_[baseline_].resources;
+    const soak::HeapFigures& heaps = readings_[baseline_].heaps;
     bool grew = false;
-    for (const Reading& reading : readings_) {
+    for (std::size_t i = baseline_; i < readings_.size(); ++i) {
+      const Reading& reading = readings_[i];
       const soak::Resources& r = reading.resources;
       auto check = [&](const char* what, long long now, long long then, long long limit) {
         if (now - then <= limit) return;
@@ -179,6 +231,22 @@ class Soak {
       check("USER objects", r.user_objects, base.user_objects, kGrowthLimit.user_objects);
       check("handles", r.handles, base.handles, kGrowthLimit.handles);
       check("private bytes", r.private_bytes, base.private_bytes, kGrowthLimit.private_bytes);
+      if (heaps.crt_is_process_heap) {
+        // A C runtime that allocates from the process heap (Windows' own msvcrt may): ours
+        // cannot be told from the system's, and the two together are held to the system's limit.
+        check("the heaps' busy bytes (ours and the system's)",
+              reading.heaps.ours_bytes + reading.heaps.wine_bytes,
+              heaps.ours_bytes + heaps.wine_bytes, kWineGrowthLimit);
+        continue;
+      }
+      check("our memory (C runtime heap, busy bytes)", reading.heaps.ours_bytes, heaps.ours_bytes,
+            kOurGrowthLimit);
+      check("Wine's memory (its heaps, busy bytes)", reading.heaps.wine_bytes, heaps.wine_bytes,
+            kWineGrowthLimit);
+    }
+    if (heaps.crt_is_process_heap) {
+      std::printf(
+          "the C runtime allocates from the process heap: ours is read with the system's\n");
     }
     return grew;
   }
@@ -216,7 +284,9 @@ class Soak {
   soak::LiveWindow window_;
   soak::LiveRun run_;
   soak::ResourceReader reader_;
+  soak::HeapReader heaps_;
   std::vector<Reading> readings_;
+  std::size_t baseline_ = 0;  // the reading the others are held to
   std::deque<soak::Action> recent_;
 };
 
@@ -227,7 +297,7 @@ int wmain(int argc, wchar_t** argv) {
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: window_soak --quorvane=PATH [--seed=S] [--actions=N] [--baseline=N] "
-                 "[--every=N] [--hour-ticks=N] [--ticks-per-warning=N]\n");
+                 "[--every=N] [--hour-ticks=N] [--ticks-per-warning=N] [--plant-leak=BYTES]\n");
     return 2;
   }
   auto app = e2e::Quorvane::Start({options.quorvane, {}});
