@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/form.h"
@@ -22,6 +23,14 @@ std::wstring ShownText(HWND window, const app::ControlForm& form) {
   std::wstring text = win32::WindowTextOf(window);
   std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
   return text;
+}
+
+// A face name as the report shows it, in quotes.
+std::string Quoted(std::string_view gbk_face) {
+  std::string quoted = "\"";
+  quoted += e2e::Readable(gbk_face);
+  quoted += '"';
+  return quoted;
 }
 
 using Fonts = skin_test::ShownWindow;
@@ -47,8 +56,7 @@ TEST_F(Fonts, EveryControlsFaceHasTheGlyphsOfItsText) {
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (glyphs[i] == 0xFFFF) missing += text[i];
     }
-    const std::string asked =
-        form.font.gui ? "the GUI font" : "\"" + e2e::Readable(form.font.face) + "\"";
+    const std::string asked = form.font.gui ? "the GUI font" : Quoted(form.font.face);
     std::printf("%s: %s -> %s\n", e2e::NameOf(form.control).c_str(), asked.c_str(),
                 e2e::Utf8(face).c_str());
     if (!missing.empty()) {
